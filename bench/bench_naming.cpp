@@ -1,0 +1,65 @@
+#include "applicationstate.h"
+#include "mainwindow.h"
+#include "namegenerator.h"
+#include "textcodec.h"
+#include "userdialogs.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void BM_GenerateNames(benchmark::State &state)
+{
+    const Text surname = toText(u"陈");
+    const Text count = toText(QString::number(state.range(0)));
+    const Text length = toText(u"2");
+    const Text gender = toText(u"男");
+    for (auto _ : state) {
+        QList<Text> names = generateNames(surname, count, length, gender);
+        benchmark::DoNotOptimize(names.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_GenerateNames)->Arg(1000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Benchmarks never open a dialog.
+class NoDialogs final : public UserDialogs
+{
+public:
+    std::optional<QString> askSaveFileName(QWidget *, const SaveFileRequest &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> askText(QWidget *, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    void showInformation(QWidget *, const QString &, const QString &) override {}
+    void showWarning(QWidget *, const QString &, const QString &) override {}
+};
+
+void BM_GenerateClick(benchmark::State &state)
+{
+    ApplicationState applicationState;
+    NoDialogs dialogs;
+    MainWindow window(applicationState, dialogs, AnalysisSettings::fromEnvironment());
+    window.show();
+    window.findChild<QLineEdit *>(u"编辑框3"_s)->setText(QString::number(state.range(0)));
+    auto *generateButton = window.findChild<QPushButton *>(u"按钮1"_s);
+    auto *list = window.findChild<QListView *>(u"列表框1"_s);
+    for (auto _ : state) {
+        generateButton->click();
+        if (list->model()->rowCount() != state.range(0) || window.namesText().isEmpty())
+            state.SkipWithError("the click did not fill the list and the names text");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_GenerateClick)->Arg(1000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "textcodec.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+constexpr auto codecName = "GB18030";
+
+// Stateless converters carry nothing from one call to the next, so one per thread serves all.
+QStringDecoder &decoder()
+{
+    thread_local QStringDecoder instance(codecName, QStringConverter::Flag::Stateless);
+    return instance;
+}
+
+QStringEncoder &encoder()
+{
+    thread_local QStringEncoder instance(codecName, QStringConverter::Flag::Stateless);
+    return instance;
+}
+
+} // namespace
+
+QString toQString(const Text &text)
+{
+    return decoder().decode(text.toBytes());
+}
+
+Text toText(QStringView string)
+{
+    const QByteArray bytes = encoder().encode(string);
+    return Text::fromBytes(bytes);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QTextBrowser>
+#include <QUrl>
+
+// Shows an analysis page. It runs no script and loads nothing, neither remote nor local: the
+// page comes from the network and may name any file. A link opens in the user's web browser,
+// resolved against the site, and only when it is an http or https address.
+class AnalysisView final : public QTextBrowser
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AnalysisView)
+
+public:
+    AnalysisView(QUrl linkBase, QWidget *parent);
+
+    QVariant loadResource(int type, const QUrl &name) override;
+
+    // Where a link of the page leads, or an empty address when it must not be opened.
+    [[nodiscard]] QUrl linkTarget(const QUrl &link) const;
+
+private:
+    void openLink(const QUrl &link);
+
+    QUrl m_linkBase;
+};

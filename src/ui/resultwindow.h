@@ -1,0 +1,36 @@
+#pragma once
+
+#include "text.h"
+
+#include <QDialog>
+#include <QUrl>
+
+#include <optional>
+
+class AnalysisView;
+class SaveFileDialog;
+class UserDialogs;
+
+// Shows one name's analysis page, saves what it shows as a web page file, and returns to the
+// main window. Opened modally by the analysis run.
+class ResultWindow final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ResultWindow)
+
+public:
+    // Takes its title from `mainWindow`. When `failureExplanation` is not empty it is shown
+    // instead of the page, so that a failed analysis does not look like an empty one.
+    ResultWindow(QWidget &mainWindow, const std::optional<Text> &page,
+                 const QString &failureExplanation, UserDialogs &dialogs, const QUrl &linkBase);
+
+    void saveAnalysisPage();
+    void closeResultWindow();
+
+private:
+    void showPage(const std::optional<Text> &page, const QString &failureExplanation);
+
+    UserDialogs &m_dialogs;
+    AnalysisView *m_view = nullptr;
+    SaveFileDialog *m_saveDialog = nullptr;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// What a save-file dialog is asked to show.
+struct SaveFileRequest
+{
+    QString title;
+    QString proposedName; // a bare file name or a full path
+    QString filter;       // e.g. "文本文件(*.TXT)"
+    QString defaultSuffix;
+};
+
+// Every dialog the windows open goes through this, so that a test can script the user's
+// answers instead of blocking on a real dialog.
+class UserDialogs
+{
+public:
+    UserDialogs() = default;
+    virtual ~UserDialogs() = default;
+    Q_DISABLE_COPY_MOVE(UserDialogs)
+
+    // The chosen path, or nothing when the user cancels.
+    virtual std::optional<QString> askSaveFileName(QWidget *parent,
+                                                   const SaveFileRequest &request) = 0;
+    // The entered text, or nothing when the user cancels.
+    virtual std::optional<QString> askText(QWidget *parent, const QString &title,
+                                           const QString &prompt) = 0;
+    virtual void showInformation(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual void showWarning(QWidget *parent, const QString &title, const QString &text) = 0;
+};
