@@ -14,7 +14,8 @@ AnalysisView::AnalysisView(QUrl linkBase, QWidget *parent)
 
 QVariant AnalysisView::loadResource(int, const QUrl &)
 {
-    return {};
+    // Not an invalid QVariant: the document would then read local files on its own.
+    return QVariant(QByteArray());
 }
 
 QUrl AnalysisView::linkTarget(const QUrl &link) const

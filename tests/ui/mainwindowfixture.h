@@ -1,0 +1,68 @@
+#pragma once
+
+#include "applicationstate.h"
+#include "mainwindow.h"
+#include "scripteddialogs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+// A shown main window with scripted dialogs, and short ways to its controls.
+struct MainWindowFixture
+{
+    explicit MainWindowFixture(AnalysisSettings settings = unreachableSite())
+        : window(std::make_unique<MainWindow>(state, dialogs, std::move(settings)))
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    static AnalysisSettings unreachableSite()
+    {
+        AnalysisSettings settings;
+        settings.siteBase = QUrl(QStringLiteral("http://127.0.0.1:9"));
+        return settings;
+    }
+
+    template<typename Control> Control *control(const QString &name) const
+    {
+        auto *found = window->findChild<Control *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    QListView *list() const { return control<QListView>(QStringLiteral("列表框1")); }
+    QLineEdit *surnameBox() const { return control<QLineEdit>(QStringLiteral("编辑框1")); }
+    QLineEdit *countBox() const { return control<QLineEdit>(QStringLiteral("编辑框3")); }
+    QComboBox *lengthBox() const { return control<QComboBox>(QStringLiteral("组合框1")); }
+    QComboBox *genderBox() const { return control<QComboBox>(QStringLiteral("组合框2")); }
+
+    void clickButton(const QString &name) const
+    {
+        QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton);
+    }
+    void generate(const QString &count) const
+    {
+        countBox()->setText(count);
+        clickButton(QStringLiteral("按钮1"));
+    }
+    QString row(int index) const { return list()->model()->index(index, 0).data().toString(); }
+    QPoint rowCentre(int index) const
+    {
+        return list()->visualRect(list()->model()->index(index, 0)).center();
+    }
+    void leftClickRow(int index) const
+    {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(index));
+    }
+
+    ApplicationState state;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+};

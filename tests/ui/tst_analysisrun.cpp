@@ -1,0 +1,483 @@
+#include "analysispage.h"
+#include "analysisview.h"
+#include "loopbackhttpserver.h"
+#include "mainwindowfixture.h"
+#include "resultwindow.h"
+#include "savedpage.h"
+#include "textcodec.h"
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QPixmap>
+#include <QProgressDialog>
+#include <QSignalSpy>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray gb18030(const QString &text)
+{
+    return toText(text).toBytes();
+}
+
+// A page as the site serves it: chrome around the analysis, which holds the rewrite targets.
+QByteArray sitePage(const QString &name)
+{
+    return gb18030(u"<html><head><title>姓名测试</title></head><body><div>站点导航</div>"
+                   u"<table id=\"result\"><tr><td>%1 的分析结果：大吉</td></tr>"
+                   u"<tr><td><a href=\"/idcard/id5.php?m=%1\">★看看谁和我同名同姓</a></td></tr>"
+                   u"</table><div id=\"footer\">版权所有</div></body></html>"_s.arg(name));
+}
+
+QString viewText(QWidget *resultWindow)
+{
+    return resultWindow->findChild<QTextBrowser *>(u"超文本浏览框1"_s)->toPlainText();
+}
+
+QAction *menuItem(const MainWindowFixture &fixture, const QString &caption)
+{
+    const QList<QAction *> items = fixture.window->analysisMenu()->actions();
+    for (QAction *item : items) {
+        if (item->text() == caption)
+            return item;
+    }
+    qFatal("no menu item %s", qPrintable(caption));
+}
+
+} // namespace
+
+// Acts in the result window once it is open (the run waits inside its modal loop meanwhile),
+// records what it showed, and leaves it through "返回主菜单" unless told otherwise.
+class ResultWindowScript : public QObject
+{
+    Q_OBJECT
+public:
+    struct Seen
+    {
+        QString title;
+        QString mainTitle;
+        QString text;
+    };
+
+    explicit ResultWindowScript(QWidget *mainWindow) : m_mainWindow(mainWindow)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ResultWindowScript() override { qApp->removeEventFilter(this); }
+
+    std::function<void(ResultWindow *)> whileOpen;
+    std::function<void(ResultWindow *)> leave = [](ResultWindow *window) {
+        QTest::mouseClick(window->findChild<QPushButton *>(u"按钮2"_s), Qt::LeftButton);
+    };
+    QList<Seen> seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<ResultWindow *>(watched);
+        if (window && event->type() == QEvent::Show) {
+            QTimer::singleShot(0, window, [this, window] { act(window); });
+        }
+        return false;
+    }
+
+private:
+    void act(ResultWindow *window)
+    {
+        seen.append({window->windowTitle(), m_mainWindow->windowTitle(), viewText(window)});
+        if (whileOpen)
+            whileOpen(window);
+        leave(window);
+    }
+
+    QWidget *m_mainWindow;
+};
+
+class AnalysisRunTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void doubleClick_runsAnalysisWithTitles();
+    void enteredName_isAnalysedAsTyped_data();
+    void enteredName_isAnalysedAsTyped();
+    void enteredName_cancelled_changesNothing();
+    void twoRuns_secondPageReplacesFirst();
+    void failedFetch_showsAnExplanation_data();
+    void failedFetch_showsAnExplanation();
+    void cancelWhileWaiting_abandonsTheWait();
+    void resultWindow_closedAnyWay_restoresTitle();
+    void save_writesThePageShownWithMatchingCharset();
+    void save_proposesNameFromTitle_data();
+    void save_proposesNameFromTitle();
+    void save_failure_isReported();
+
+    void view_opensOnlyWebLinks_data();
+    void view_opensOnlyWebLinks();
+    void view_loadsNoResource();
+    void pageForSaving_declaresTheCharsetOfItsBytes_data();
+    void pageForSaving_declaresTheCharsetOfItsBytes();
+
+private:
+    AnalysisSettings settings() const
+    {
+        AnalysisSettings result;
+        result.siteBase = m_server->baseUrl();
+        result.timeout = std::chrono::seconds(30);
+        return result;
+    }
+
+    std::unique_ptr<LoopbackHttpServer> m_server;
+    std::unique_ptr<MainWindowFixture> m_fixture;
+};
+
+void AnalysisRunTest::init()
+{
+    m_server = std::make_unique<LoopbackHttpServer>();
+    QVERIFY(m_server->listen());
+    m_fixture = std::make_unique<MainWindowFixture>(settings());
+}
+
+void AnalysisRunTest::cleanup()
+{
+    m_fixture.reset();
+    m_server.reset();
+}
+
+void AnalysisRunTest::doubleClick_runsAnalysisWithTitles()
+{
+    MainWindowFixture &fixture = *m_fixture;
+    fixture.generate(u"3"_s);
+    const QString name = fixture.row(1);
+    m_server->setResponse("/xm/", LoopbackHttpServer::page(sitePage(name)));
+
+    QStringList titlesWhileFetching;
+    connect(m_server.get(), &LoopbackHttpServer::requestReceived, this,
+            [&] { titlesWhileFetching.append(fixture.window->windowTitle()); });
+    ResultWindowScript script(fixture.window.get());
+
+    fixture.leftClickRow(1);
+    QTest::mouseDClick(fixture.list()->viewport(), Qt::LeftButton, {}, fixture.rowCentre(1));
+
+    QCOMPARE(titlesWhileFetching, QStringList({u"正在分析 - ["_s + name + u"]"_s}));
+    QCOMPARE(script.seen.size(), 1);
+    const QString resultTitle = u"QuenloNamrix - 分析结果 - ["_s + name + u"]"_s;
+    QCOMPARE(script.seen.constFirst().mainTitle, resultTitle);
+    QCOMPARE(script.seen.constFirst().title, resultTitle);
+    QVERIFY(script.seen.constFirst().text.contains(name + u" 的分析结果：大吉"_s));
+    QVERIFY(script.seen.constFirst().text.contains(u"★谷歌搜索一下这个名字★"_s));
+    QVERIFY(!script.seen.constFirst().text.contains(u"站点导航"_s));
+    QVERIFY(!script.seen.constFirst().text.contains(u"版权所有"_s));
+    QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
+
+    const Text expectedPage =
+        rewriteAnalysisPage(trimAnalysisPage(Text::fromBytes(sitePage(name))));
+    QVERIFY(fixture.state.currentAnalysisPage().has_value());
+    QCOMPARE(*fixture.state.currentAnalysisPage(), expectedPage);
+    QCOMPARE(m_server->requestLines(),
+             QList<QByteArray>(
+                 {"GET /xm/?q=" + toText(name).toBytes().toPercentEncoding() + "&t=0 HTTP/1.1"}));
+}
+
+void AnalysisRunTest::enteredName_isAnalysedAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("query");
+    QTest::newRow("a name") << u"陈伟"_s << QByteArray("%B3%C2%CE%B0");
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("spaces around") << u" 陈伟 "_s << QByteArray("%20%B3%C2%CE%B0%20");
+    QTest::newRow("query characters") << u"a&b#c%"_s << QByteArray("a%26b%23c%25");
+}
+
+void AnalysisRunTest::enteredName_isAnalysedAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, query);
+    MainWindowFixture &fixture = *m_fixture;
+    m_server->setResponse("/xm/", LoopbackHttpServer::page(sitePage(typed)));
+    QStringList titlesWhileFetching;
+    connect(m_server.get(), &LoopbackHttpServer::requestReceived, this,
+            [&] { titlesWhileFetching.append(fixture.window->windowTitle()); });
+    ResultWindowScript script(fixture.window.get());
+
+    fixture.dialogs.textAnswers = {typed};
+    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+
+    QCOMPARE(fixture.dialogs.textRequests.size(), 1);
+    QCOMPARE(fixture.dialogs.textRequests.constFirst().title, u"指定姓名分析"_s);
+    QCOMPARE(fixture.dialogs.textRequests.constFirst().prompt,
+             u"请输入需要分析的姓名\r\n\r\n分析姓名功能需要联网"_s);
+    QCOMPARE(m_server->requestLines(),
+             QList<QByteArray>({"GET /xm/?q=" + query + "&t=0 HTTP/1.1"}));
+    QCOMPARE(titlesWhileFetching, QStringList({u"正在分析 - ["_s + typed + u"]"_s}));
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen.constFirst().title, u"QuenloNamrix - 分析结果 - ["_s + typed + u"]"_s);
+    QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
+}
+
+void AnalysisRunTest::enteredName_cancelled_changesNothing()
+{
+    MainWindowFixture &fixture = *m_fixture;
+    fixture.window->setWindowTitle(u"某个标题"_s);
+    fixture.state.setCurrentAnalysisPage(toText(u"<p>上一次</p>"));
+    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+    QCOMPARE(fixture.dialogs.textRequests.size(), 1);
+    QCOMPARE(fixture.window->windowTitle(), u"某个标题"_s);
+    QCOMPARE(fixture.state.currentAnalysisPage(), std::optional(toText(u"<p>上一次</p>")));
+    QVERIFY(m_server->requestLines().isEmpty());
+}
+
+void AnalysisRunTest::twoRuns_secondPageReplacesFirst()
+{
+    MainWindowFixture &fixture = *m_fixture;
+    ResultWindowScript script(fixture.window.get());
+    const QList<QString> names = {u"陈伟"_s, u"林静"_s};
+    for (const QString &name : names) {
+        m_server->setResponse("/xm/", LoopbackHttpServer::page(sitePage(name)));
+        fixture.dialogs.textAnswers = {name};
+        menuItem(fixture, u"分析指定姓名"_s)->trigger();
+        const Text expected =
+            rewriteAnalysisPage(trimAnalysisPage(Text::fromBytes(sitePage(name))));
+        QCOMPARE(fixture.state.currentAnalysisPage(), std::optional(expected));
+    }
+    QCOMPARE(script.seen.size(), 2);
+    QVERIFY(script.seen.at(1).text.contains(u"林静 的分析结果"_s));
+}
+
+void AnalysisRunTest::failedFetch_showsAnExplanation_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("not found") << 404 << sitePage(u"陈伟"_s);
+    QTest::newRow("server error") << 500 << QByteArray("oops");
+    QTest::newRow("no analysis in the page") << 200 << QByteArray("<html>maintenance</html>");
+}
+
+void AnalysisRunTest::failedFetch_showsAnExplanation()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    MainWindowFixture &fixture = *m_fixture;
+    LoopbackHttpServer::Response response = LoopbackHttpServer::page(body);
+    response.status = status;
+    m_server->setResponse("/xm/", response);
+    ResultWindowScript script(fixture.window.get());
+
+    fixture.dialogs.textAnswers = {u"陈伟"_s};
+    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+
+    QCOMPARE(script.seen.size(), 1);
+    QVERIFY2(script.seen.constFirst().text.contains(u"联网"_s),
+             qPrintable(script.seen.constFirst().text));
+    QCOMPARE(fixture.state.currentAnalysisPage(), std::optional(Text()));
+    QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
+}
+
+void AnalysisRunTest::cancelWhileWaiting_abandonsTheWait()
+{
+    MainWindowFixture &fixture = *m_fixture;
+    m_server->setResponse("/xm/",
+                          LoopbackHttpServer::withDelivery(LoopbackHttpServer::Delivery::Never));
+    bool mainWindowBlocked = false;
+    connect(m_server.get(), &LoopbackHttpServer::requestReceived, this, [&] {
+        auto *progress = fixture.window->findChild<QProgressDialog *>(u"analysisProgress"_s);
+        QVERIFY(progress);
+        QTRY_VERIFY(progress->isVisible());
+        mainWindowBlocked = QApplication::activeModalWidget() == progress;
+        QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+    });
+    ResultWindowScript script(fixture.window.get());
+
+    fixture.dialogs.textAnswers = {u"陈伟"_s};
+    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+
+    QVERIFY(mainWindowBlocked);
+    QCOMPARE(script.seen.size(), 1);
+    QVERIFY2(script.seen.constFirst().text.contains(u"取消"_s),
+             qPrintable(script.seen.constFirst().text));
+    QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
+}
+
+void AnalysisRunTest::resultWindow_closedAnyWay_restoresTitle()
+{
+    MainWindowFixture &fixture = *m_fixture;
+    m_server->setResponse("/xm/", LoopbackHttpServer::page(sitePage(u"陈伟"_s)));
+    ResultWindowScript script(fixture.window.get());
+    script.leave = [](ResultWindow *window) {
+        QTest::keyClick(window, Qt::Key_Escape);
+    };
+    fixture.dialogs.textAnswers = {u"陈伟"_s};
+    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
+
+    script.leave = [](ResultWindow *window) {
+        window->close();
+    };
+    fixture.dialogs.textAnswers = {u"陈伟"_s};
+    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+    QCOMPARE(script.seen.size(), 2);
+    QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
+}
+
+void AnalysisRunTest::save_writesThePageShownWithMatchingCharset()
+{
+    MainWindowFixture &fixture = *m_fixture;
+    m_server->setResponse("/xm/", LoopbackHttpServer::page(sitePage(u"陈伟"_s)));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"[陈伟].htm"_s);
+    ResultWindowScript script(fixture.window.get());
+    script.whileOpen = [&](ResultWindow *window) {
+        // The save takes what the view shows at that moment, not the stored page.
+        auto *view = window->findChild<QTextBrowser *>(u"超文本浏览框1"_s);
+        view->append(u"用户看到的补充"_s);
+        fixture.dialogs.saveAnswers = {path};
+        QTest::mouseClick(window->findChild<QPushButton *>(u"按钮1"_s), Qt::LeftButton);
+    };
+    fixture.dialogs.textAnswers = {u"陈伟"_s};
+    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.contains("<meta charset=\"gb18030\" />"));
+    QVERIFY(!bytes.contains("utf-8"));
+    QVERIFY(bytes.contains(gb18030(u"陈伟 的分析结果：大吉"_s)));
+    QVERIFY(bytes.contains(gb18030(u"用户看到的补充"_s)));
+    QStringDecoder decoder("GB18030");
+    (void)decoder.decode(bytes);
+    QVERIFY(!decoder.hasError());
+    QVERIFY(fixture.dialogs.messages.isEmpty());
+}
+
+void AnalysisRunTest::save_proposesNameFromTitle_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a name") << u"陈伟"_s;
+    QTest::newRow("empty name") << QString();
+}
+
+void AnalysisRunTest::save_proposesNameFromTitle()
+{
+    QFETCH(QString, name);
+    MainWindowFixture &fixture = *m_fixture;
+    m_server->setResponse("/xm/", LoopbackHttpServer::page(sitePage(name)));
+    ResultWindowScript script(fixture.window.get());
+    script.whileOpen = [](ResultWindow *window) {
+        QTest::mouseClick(window->findChild<QPushButton *>(u"按钮1"_s), Qt::LeftButton);
+    };
+    fixture.dialogs.textAnswers = {name};
+    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+
+    QCOMPARE(fixture.dialogs.saveRequests.size(), 1);
+    const SaveFileRequest &asked = fixture.dialogs.saveRequests.constFirst();
+    QCOMPARE(asked.title, u"分析结果"_s);
+    QCOMPARE(asked.proposedName, u"["_s + name + u"]"_s);
+    QCOMPARE(asked.filter, u"网页文件(*.htm)"_s);
+    QCOMPARE(asked.defaultSuffix, u"htm"_s);
+}
+
+void AnalysisRunTest::save_failure_isReported()
+{
+    MainWindowFixture &fixture = *m_fixture;
+    m_server->setResponse("/xm/", LoopbackHttpServer::page(sitePage(u"陈伟"_s)));
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath(u"file"_s));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ResultWindowScript script(fixture.window.get());
+    script.whileOpen = [&](ResultWindow *window) {
+        fixture.dialogs.saveAnswers = {blocker.fileName() + u"/page.htm"_s};
+        QTest::mouseClick(window->findChild<QPushButton *>(u"按钮1"_s), Qt::LeftButton);
+    };
+    fixture.dialogs.textAnswers = {u"陈伟"_s};
+    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+
+    QCOMPARE(fixture.dialogs.messages.size(), 1);
+    QVERIFY(fixture.dialogs.messages.constFirst().warning);
+}
+
+void AnalysisRunTest::view_opensOnlyWebLinks_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QUrl>("target");
+    QTest::newRow("relative") << u"/xm/?q=abc"_s << QUrl(u"http://site.example/xm/?q=abc"_s);
+    QTest::newRow("search") << u"http://www.google.com/search?hl=zh-CN&q=x"_s
+                            << QUrl(u"http://www.google.com/search?hl=zh-CN&q=x"_s);
+    QTest::newRow("https") << u"https://example.org/"_s << QUrl(u"https://example.org/"_s);
+    QTest::newRow("file") << u"file:///etc/passwd"_s << QUrl();
+    QTest::newRow("script") << u"javascript:alert(1)"_s << QUrl();
+    QTest::newRow("mail") << u"mailto:someone@example.org"_s << QUrl();
+}
+
+void AnalysisRunTest::view_opensOnlyWebLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(QUrl, target);
+    AnalysisView view(QUrl(u"http://site.example"_s), nullptr);
+    QCOMPARE(view.linkTarget(QUrl(link)), target);
+}
+
+void AnalysisRunTest::view_loadsNoResource()
+{
+    QTemporaryDir folder;
+    const QString imagePath = folder.filePath(u"picture.png"_s);
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(imagePath));
+    const QUrl imageUrl = QUrl::fromLocalFile(imagePath);
+
+    AnalysisView view(QUrl(u"http://site.example"_s), nullptr);
+    view.setHtml(u"<img src=\"%1\" /><img src=\"picture.png\" />"_s.arg(imageUrl.toString()));
+    view.setSearchPaths({folder.path()});
+    const auto holdsContent = [](const QVariant &resource) {
+        if (resource.typeId() == QMetaType::QImage)
+            return !resource.value<QImage>().isNull();
+        if (resource.typeId() == QMetaType::QPixmap)
+            return !resource.value<QPixmap>().isNull();
+        return !resource.toByteArray().isEmpty();
+    };
+    QVERIFY(!holdsContent(view.document()->resource(QTextDocument::ImageResource, imageUrl)));
+    QVERIFY(!holdsContent(
+        view.document()->resource(QTextDocument::ImageResource, QUrl(u"picture.png"_s))));
+}
+
+void AnalysisRunTest::pageForSaving_declaresTheCharsetOfItsBytes_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("as Qt writes it")
+        << u"<html><head><meta name=\"qrichtext\" content=\"1\" /><meta charset=\"utf-8\" />"
+           u"</head><body>陈</body></html>"_s
+        << QByteArray("<html><head><meta name=\"qrichtext\" content=\"1\" />"
+                      "<meta charset=\"gb18030\" /></head><body>\xb3\xc2</body></html>");
+    QTest::newRow("no declaration")
+        << u"<html><head></head><body>陈</body></html>"_s
+        << QByteArray(
+               "<html><head><meta charset=\"gb18030\" /></head><body>\xb3\xc2</body></html>");
+    QTest::newRow("no head") << u"<p>陈</p>"_s
+                             << QByteArray("<meta charset=\"gb18030\" /><p>\xb3\xc2</p>");
+}
+
+void AnalysisRunTest::pageForSaving_declaresTheCharsetOfItsBytes()
+{
+    QFETCH(QString, html);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(pageForSaving(html).toBytes(), expected);
+}
+
+QTEST_MAIN(AnalysisRunTest)
+#include "tst_analysisrun.moc"

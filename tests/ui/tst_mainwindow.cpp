@@ -1,0 +1,323 @@
+#include "mainwindowfixture.h"
+#include "namelistmodel.h"
+#include "namepools.h"
+#include "namestextbox.h"
+#include "textcodec.h"
+
+#include <QAbstractItemModelTester>
+#include <QFrame>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString welcomeText = u"\r\n欢迎使用[Namrix]\r\n\r\n请输入姓氏,生成的名字数量,\r\n\r\n"
+                            u"以及名字长度,宝宝性别"_s;
+
+QStringList itemsOf(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    return items;
+}
+
+// The given name's characters, each checked against the pool's entries.
+bool drawnFrom(const QString &givenName, const Text &pool)
+{
+    const QList<Text> entries = pool.split(poolSeparator());
+    for (const QChar character : givenName) {
+        if (!entries.contains(toText(QString(character))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void start_showsPresetsAndWelcomeText();
+    void controls_sitWhereTheLayoutPutsThem_data();
+    void controls_sitWhereTheLayoutPutsThem();
+    void controls_stackFrontToBackAsDesigned();
+    void generate_fillsListAndNamesText_data();
+    void generate_fillsListAndNamesText();
+    void generate_hidesWelcomeTextForGood_data();
+    void generate_hidesWelcomeTextForGood();
+    void generate_secondRunReplacesFirst();
+    void generate_leavesNoSelection();
+    void dropDowns_doNotGenerateByThemselves();
+    void countBox_acceptsOnlyCountsUpToAMillion_data();
+    void countBox_acceptsOnlyCountsUpToAMillion();
+    void badInput_neverCrashes_data();
+    void badInput_neverCrashes();
+    void leftClick_selectsTheNameUnderThePointer();
+    void listModel_staysConsistentAcrossRuns();
+};
+
+void MainWindowTest::start_showsPresetsAndWelcomeText()
+{
+    MainWindowFixture fixture;
+    QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
+    QCOMPARE(fixture.surnameBox()->text(), u"陈"_s);
+    QCOMPARE(fixture.countBox()->text(), u"33"_s);
+    QCOMPARE(itemsOf(fixture.lengthBox()), QStringList({u"3"_s, u"2"_s, u"1"_s}));
+    QCOMPARE(fixture.lengthBox()->currentText(), u"2"_s);
+    QCOMPARE(itemsOf(fixture.genderBox()), QStringList({u"男"_s, u"女"_s}));
+    QCOMPARE(fixture.genderBox()->currentText(), u"男"_s);
+    QVERIFY(!fixture.lengthBox()->isEditable());
+    QVERIFY(!fixture.genderBox()->isEditable());
+
+    auto *welcome = fixture.control<NamesTextBox>(u"编辑框2"_s);
+    QVERIFY(welcome->isVisible());
+    QCOMPARE(welcome->text(), welcomeText);
+    QCOMPARE(fixture.window->namesText(), toText(welcomeText));
+    QCOMPARE(fixture.list()->model()->rowCount(), 0);
+    QVERIFY(fixture.window->selectedNameText().isEmpty());
+    QVERIFY(!fixture.window->hasSelectedName());
+}
+
+void MainWindowTest::controls_sitWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rectangle");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("编辑框2") << u"编辑框2"_s << QRect(15, 15, 380, 160) << QString();
+    QTest::newRow("列表框1") << u"列表框1"_s << QRect(11, 11, 386, 165) << QString();
+    QTest::newRow("按钮5") << u"按钮5"_s << QRect(312, 224, 70, 24) << u"保存名字"_s;
+    QTest::newRow("按钮3") << u"按钮3"_s << QRect(240, 224, 70, 24) << u"程序主页"_s;
+    QTest::newRow("按钮4") << u"按钮4"_s << QRect(168, 224, 70, 24) << u"关于作者"_s;
+    QTest::newRow("按钮2") << u"按钮2"_s << QRect(96, 224, 70, 24) << u"取名问题"_s;
+    QTest::newRow("组合框2") << u"组合框2"_s << QRect(348, 193, 48, 20) << QString();
+    QTest::newRow("标签4") << u"标签4"_s << QRect(298, 192, 50, 22) << u"性别"_s;
+    QTest::newRow("组合框1") << u"组合框1"_s << QRect(250, 193, 48, 20) << QString();
+    QTest::newRow("标签3") << u"标签3"_s << QRect(200, 192, 50, 22) << u"长度"_s;
+    QTest::newRow("标签2") << u"标签2"_s << QRect(104, 192, 50, 22) << u"数量"_s;
+    QTest::newRow("标签1") << u"标签1"_s << QRect(8, 192, 50, 22) << u"贵姓"_s;
+    QTest::newRow("编辑框3") << u"编辑框3"_s << QRect(153, 192, 50, 22) << QString();
+    QTest::newRow("编辑框1") << u"编辑框1"_s << QRect(57, 192, 50, 22) << QString();
+    QTest::newRow("按钮1") << u"按钮1"_s << QRect(24, 224, 70, 24) << u"生成名字"_s;
+    QTest::newRow("外形框1") << u"外形框1"_s << QRect(347, 192, 50, 22) << QString();
+    QTest::newRow("外形框2") << u"外形框2"_s << QRect(249, 192, 50, 22) << QString();
+    QTest::newRow("外形框3") << u"外形框3"_s << QRect(8, 8, 392, 170) << QString();
+}
+
+void MainWindowTest::controls_sitWhereTheLayoutPutsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rectangle);
+    QFETCH(QString, caption);
+    MainWindowFixture fixture;
+    auto *control = fixture.control<QWidget>(name);
+    QCOMPARE(control->parentWidget(), fixture.window.get());
+    QCOMPARE(control->geometry(), rectangle);
+    QVERIFY(fixture.window->rect().contains(control->geometry()));
+    if (auto *button = qobject_cast<QPushButton *>(control))
+        QCOMPARE(button->text(), caption);
+    if (auto *label = qobject_cast<QLabel *>(control))
+        QCOMPARE(label->text(), caption);
+}
+
+void MainWindowTest::controls_stackFrontToBackAsDesigned()
+{
+    MainWindowFixture fixture;
+    // Qt paints later siblings over earlier ones: back to front.
+    QStringList backToFront;
+    for (QObject *child : fixture.window->children()) {
+        if (child->isWidgetType() && !child->objectName().isEmpty() &&
+            !qobject_cast<QWidget *>(child)->isWindow())
+            backToFront.append(child->objectName());
+    }
+    const QStringList expected = {
+        u"外形框3"_s, u"外形框2"_s, u"外形框1"_s, u"按钮1"_s,   u"编辑框1"_s, u"编辑框3"_s,
+        u"标签1"_s,   u"标签2"_s,   u"标签3"_s,   u"组合框1"_s, u"标签4"_s,   u"组合框2"_s,
+        u"按钮2"_s,   u"按钮4"_s,   u"按钮3"_s,   u"按钮5"_s,   u"列表框1"_s, u"编辑框2"_s,
+    };
+    QCOMPARE(backToFront, expected);
+    // The welcome text covers the middle of the list, whose edges show around it.
+    const QPoint middle = fixture.list()->geometry().center();
+    QCOMPARE(fixture.window->childAt(middle), fixture.control<QWidget>(u"编辑框2"_s));
+}
+
+void MainWindowTest::generate_fillsListAndNamesText_data()
+{
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("gender");
+
+    QTest::newRow("presets") << u"陈"_s << u"33"_s << u"2"_s << u"男"_s;
+    QTest::newRow("one character, girl") << u"李"_s << u"12"_s << u"1"_s << u"女"_s;
+    QTest::newRow("three characters") << u"欧阳"_s << u"5"_s << u"3"_s << u"男"_s;
+    QTest::newRow("empty surname") << QString() << u"4"_s << u"2"_s << u"女"_s;
+    QTest::newRow("surname with spaces") << u" 王 "_s << u"3"_s << u"2"_s << u"男"_s;
+}
+
+void MainWindowTest::generate_fillsListAndNamesText()
+{
+    QFETCH(QString, surname);
+    QFETCH(QString, count);
+    QFETCH(QString, length);
+    QFETCH(QString, gender);
+    MainWindowFixture fixture;
+    fixture.surnameBox()->setText(surname);
+    fixture.lengthBox()->setCurrentText(length);
+    fixture.genderBox()->setCurrentText(gender);
+    fixture.generate(count);
+
+    const int rows = fixture.list()->model()->rowCount();
+    QCOMPARE(rows, count.toInt());
+    const Text &pool = gender == u"女"_s ? femalePool() : malePool();
+    QString expectedNamesText;
+    for (int i = 0; i < rows; ++i) {
+        const QString name = fixture.row(i);
+        QVERIFY2(name.startsWith(surname), qPrintable(name));
+        const QString givenName = name.mid(surname.size());
+        QCOMPARE(givenName.size(), length.toInt());
+        QVERIFY2(drawnFrom(givenName, pool), qPrintable(name));
+        expectedNamesText += name + u"  "_s;
+    }
+    QCOMPARE(toQString(fixture.window->namesText()), expectedNamesText);
+    QVERIFY(!fixture.control<NamesTextBox>(u"编辑框2"_s)->isVisible());
+}
+
+void MainWindowTest::generate_hidesWelcomeTextForGood_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::newRow("names") << u"3"_s;
+    QTest::newRow("zero") << u"0"_s;
+    QTest::newRow("empty") << QString();
+}
+
+void MainWindowTest::generate_hidesWelcomeTextForGood()
+{
+    QFETCH(QString, count);
+    MainWindowFixture fixture;
+    auto *welcome = fixture.control<NamesTextBox>(u"编辑框2"_s);
+    fixture.generate(count);
+    QVERIFY(!welcome->isVisible());
+    QCOMPARE(fixture.list()->model()->rowCount(), count.toInt());
+    if (count.toInt() == 0)
+        QVERIFY(fixture.window->namesText().isEmpty());
+    fixture.generate(u"2"_s);
+    QVERIFY(!welcome->isVisible());
+}
+
+void MainWindowTest::generate_secondRunReplacesFirst()
+{
+    MainWindowFixture fixture;
+    fixture.generate(u"20"_s);
+    fixture.surnameBox()->setText(u"林"_s);
+    fixture.generate(u"3"_s);
+    QCOMPARE(fixture.list()->model()->rowCount(), 3);
+    QString expected;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(fixture.row(i).startsWith(u"林"_s));
+        expected += fixture.row(i) + u"  "_s;
+    }
+    QCOMPARE(toQString(fixture.window->namesText()), expected);
+}
+
+void MainWindowTest::generate_leavesNoSelection()
+{
+    MainWindowFixture fixture;
+    fixture.generate(u"5"_s);
+    fixture.leftClickRow(2);
+    QVERIFY(fixture.window->hasSelectedName());
+    fixture.generate(u"5"_s);
+    QVERIFY(!fixture.window->hasSelectedName());
+    QVERIFY(fixture.window->selectedNameText().isEmpty());
+}
+
+void MainWindowTest::dropDowns_doNotGenerateByThemselves()
+{
+    MainWindowFixture fixture;
+    fixture.generate(u"4"_s);
+    const QString firstName = fixture.row(0);
+    const Text namesText = fixture.window->namesText();
+    fixture.lengthBox()->setCurrentText(u"3"_s);
+    fixture.genderBox()->setCurrentText(u"女"_s);
+    fixture.surnameBox()->setText(u"张"_s);
+    fixture.countBox()->setText(u"9"_s);
+    QCOMPARE(fixture.list()->model()->rowCount(), 4);
+    QCOMPARE(fixture.row(0), firstName);
+    QCOMPARE(fixture.window->namesText(), namesText);
+}
+
+void MainWindowTest::countBox_acceptsOnlyCountsUpToAMillion_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("digits") << u"120"_s << u"120"_s;
+    QTest::newRow("a million") << u"1000000"_s << u"1000000"_s;
+    QTest::newRow("past a million") << u"10000000"_s << u"1000000"_s;
+    QTest::newRow("minus sign") << u"-3"_s << u"3"_s;
+    QTest::newRow("letters") << u"a1b2"_s << u"12"_s;
+}
+
+void MainWindowTest::countBox_acceptsOnlyCountsUpToAMillion()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    MainWindowFixture fixture;
+    fixture.countBox()->clear();
+    QTest::keyClicks(fixture.countBox(), typed);
+    QCOMPARE(fixture.countBox()->text(), kept);
+}
+
+void MainWindowTest::badInput_neverCrashes_data()
+{
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("10,000-character surname") << QString(10'000, u'陈') << u"3"_s;
+    QTest::newRow("surname outside GBK") << u"𠀀"_s << u"3"_s;
+    QTest::newRow("a million names") << u"陈"_s << u"1000000"_s;
+    QTest::newRow("empty count") << u"陈"_s << QString();
+}
+
+void MainWindowTest::badInput_neverCrashes()
+{
+    QFETCH(QString, surname);
+    QFETCH(QString, count);
+    MainWindowFixture fixture;
+    fixture.surnameBox()->setText(surname);
+    fixture.generate(count);
+    const int rows = fixture.list()->model()->rowCount();
+    QCOMPARE(rows, count.toInt());
+    if (rows > 0) {
+        QVERIFY(fixture.row(0).startsWith(surname));
+        QVERIFY(fixture.row(rows - 1).startsWith(surname));
+    }
+    QCoreApplication::processEvents(); // let the view lay the rows out and paint
+    QVERIFY(fixture.window->isVisible());
+}
+
+void MainWindowTest::leftClick_selectsTheNameUnderThePointer()
+{
+    MainWindowFixture fixture;
+    fixture.generate(u"6"_s);
+    fixture.leftClickRow(4);
+    QCOMPARE(toQString(fixture.window->selectedNameText()), fixture.row(4));
+}
+
+void MainWindowTest::listModel_staysConsistentAcrossRuns()
+{
+    MainWindowFixture fixture;
+    QAbstractItemModelTester tester(fixture.list()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    fixture.generate(u"50"_s);
+    fixture.generate(u"0"_s);
+    fixture.generate(u"7"_s);
+    QCOMPARE(fixture.list()->model()->rowCount(), 7);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
