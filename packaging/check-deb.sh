@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured, built tree and inspects what a user would install:
+# Builds the Debian package from a configured, built tree and examines what a user would install:
 # the fields apt reads, the program, and the desktop integration files, checked with the same
 # validators that distributions and software centres use.
 #

@@ -101,9 +101,9 @@ class Site(http.server.BaseHTTPRequestHandler):
 
 server = http.server.HTTPServer(("127.0.0.1", 0), Site)
 # Written under another name and then renamed, so the port file never appears half written.
-with open(sys.argv[1] + ".part", "w") as port_file:
+with open(sys.argv[1] + ".new", "w") as port_file:
     port_file.write(str(server.server_address[1]))
-os.replace(sys.argv[1] + ".part", sys.argv[1])
+os.replace(sys.argv[1] + ".new", sys.argv[1])
 server.serve_forever()
 EOF
 python3 "$work/site.py" "$work/port" &
