@@ -48,10 +48,12 @@ QList<QByteArray> givenCharacters(const Text &name, const Text &surname)
 }
 
 // Every name is `surname` followed by `characters` characters of `pool`.
-void verifyNames(const QList<Text> &names, const Text &surname, int characters,
+template<typename Names>
+void verifyNames(const Names &names, const Text &surname, int characters,
                  const QSet<QByteArray> &pool)
 {
-    for (const Text &name : names) {
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const Text name = names.at(i);
         QCOMPARE(name.size(), surname.size() + characters * bytesPerCharacter);
         QCOMPARE(name.substring(1, surname.size()), surname);
         for (const QByteArray &character : givenCharacters(name, surname))
@@ -59,8 +61,8 @@ void verifyNames(const QList<Text> &names, const Text &surname, int characters,
     }
 }
 
-QList<Text> generateWithSeed(const QString &surname, const QString &count, const QString &length,
-                             const QString &gender, NameRandomEngine::result_type seed = fixedSeed)
+auto generateWithSeed(const QString &surname, const QString &count, const QString &length,
+                      const QString &gender, NameRandomEngine::result_type seed = fixedSeed)
 {
     NameRandomEngine engine(seed);
     return generateNames(toText(surname), toText(count), toText(length), toText(gender), engine);
@@ -177,7 +179,7 @@ void NameGeneratorTest::generate_drawsFromChosenPoolAtChosenLength()
     const QSet<QByteArray> pool = charactersOf(poolFor(gender));
 
     // Enough draws that taking from the other pool would hit one of its own characters.
-    const QList<Text> names = generateWithSeed(u"陈"_s, u"300"_s, length, gender);
+    const auto names = generateWithSeed(u"陈"_s, u"300"_s, length, gender);
 
     QCOMPARE(names.size(), 300);
     verifyNames(names, surname, characters, pool);
@@ -201,7 +203,7 @@ void NameGeneratorTest::generate_keepsSurnameAsTyped()
     const Text typed = toText(surname);
     const QSet<QByteArray> pool = charactersOf(femalePool());
 
-    const QList<Text> names = generateWithSeed(surname, u"20"_s, u"2"_s, u"女"_s);
+    const auto names = generateWithSeed(surname, u"20"_s, u"2"_s, u"女"_s);
 
     QCOMPARE(names.size(), 20);
     verifyNames(names, typed, 2, pool);
@@ -270,15 +272,17 @@ void NameGeneratorTest::generate_unknownLength_givesSurnameAlone()
     QFETCH(QString, length);
 
     for (const QString &gender : {u"女"_s, u"男"_s}) {
-        const QList<Text> names = generateWithSeed(u"欧阳"_s, u"5"_s, length, gender);
-        QCOMPARE(names, QList<Text>(5, toText(u"欧阳"_s)));
+        const auto names = generateWithSeed(u"欧阳"_s, u"5"_s, length, gender);
+        QCOMPARE(names.size(), 5);
+        for (qsizetype i = 0; i < names.size(); ++i)
+            QCOMPARE(names.at(i), toText(u"欧阳"_s));
     }
 }
 
 void NameGeneratorTest::generate_sameSeed_repeatsRun()
 {
-    const QList<Text> first = generateWithSeed(u"陈"_s, u"50"_s, u"3"_s, u"男"_s, 7);
-    const QList<Text> second = generateWithSeed(u"陈"_s, u"50"_s, u"3"_s, u"男"_s, 7);
+    const auto first = generateWithSeed(u"陈"_s, u"50"_s, u"3"_s, u"男"_s, 7);
+    const auto second = generateWithSeed(u"陈"_s, u"50"_s, u"3"_s, u"男"_s, 7);
 
     QCOMPARE(first.size(), 50);
     QCOMPARE(second, first);
@@ -286,8 +290,8 @@ void NameGeneratorTest::generate_sameSeed_repeatsRun()
 
 void NameGeneratorTest::generate_differentSeed_changesRun()
 {
-    const QList<Text> first = generateWithSeed(u"陈"_s, u"50"_s, u"3"_s, u"男"_s, 7);
-    const QList<Text> other = generateWithSeed(u"陈"_s, u"50"_s, u"3"_s, u"男"_s, 8);
+    const auto first = generateWithSeed(u"陈"_s, u"50"_s, u"3"_s, u"男"_s, 7);
+    const auto other = generateWithSeed(u"陈"_s, u"50"_s, u"3"_s, u"男"_s, 8);
 
     QCOMPARE(other.size(), first.size());
     QVERIFY(other != first);
@@ -296,12 +300,12 @@ void NameGeneratorTest::generate_differentSeed_changesRun()
 void NameGeneratorTest::generate_drawsWithReplacementWeightedByDuplicates()
 {
     const int draws = 20000;
-    const QList<Text> names = generateWithSeed(QString(), QString::number(draws), u"1"_s, u"女"_s);
+    const auto names = generateWithSeed(QString(), QString::number(draws), u"1"_s, u"女"_s);
     QCOMPARE(names.size(), draws);
 
     QHash<QByteArray, int> drawn;
-    for (const Text &name : names)
-        ++drawn[name.toBytes()];
+    for (qsizetype i = 0; i < names.size(); ++i)
+        ++drawn[names.at(i).toBytes()];
     // Every distinct character turns up, so no character is used up by an earlier draw.
     QCOMPARE(QSet<QByteArray>(drawn.keyBegin(), drawn.keyEnd()), charactersOf(femalePool()));
 
@@ -334,8 +338,7 @@ void NameGeneratorTest::generate_clockSeeded_keepsTheRules()
     const Text surname = toText(u"陈"_s);
     const QSet<QByteArray> pool = charactersOf(poolFor(gender));
 
-    const QList<Text> names =
-        generateNames(surname, toText(u"40"_s), toText(u"2"_s), toText(gender));
+    const auto names = generateNames(surname, toText(u"40"_s), toText(u"2"_s), toText(gender));
 
     QCOMPARE(names.size(), 40);
     verifyNames(names, surname, 2, pool);
