@@ -21,8 +21,8 @@ void BM_GenerateNames(benchmark::State &state)
     const Text length = toText(u"2");
     const Text gender = toText(u"男");
     for (auto _ : state) {
-        QList<Text> names = generateNames(surname, count, length, gender);
-        benchmark::DoNotOptimize(names.data());
+        TextList names = generateNames(surname, count, length, gender);
+        benchmark::DoNotOptimize(names);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

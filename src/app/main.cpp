@@ -1,13 +1,33 @@
 #include "applicationstate.h"
 #include "mainwindow.h"
+#include "processsetup.h"
 #include "qtuserdialogs.h"
 
 #include <QApplication>
+#include <QIcon>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(u":/icons/namrix-%1.png"_s.arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    prepareProcess();
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("namrix"));
+    // The X11 window class "namrix" and the desktop file name tie the window to its menu entry.
+    QApplication::setApplicationName(u"namrix"_s);
+    QGuiApplication::setDesktopFileName(u"io.github.quenlo.namrix"_s);
+    QApplication::setWindowIcon(programIcon());
 
     ApplicationState state;
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &application,

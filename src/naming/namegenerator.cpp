@@ -41,16 +41,16 @@ int characterCountFor(const Text &lengthText)
 
 } // namespace
 
-QList<Text> generateNames(const Text &surname, const Text &countText, const Text &lengthText,
-                          const Text &genderText)
+TextList generateNames(const Text &surname, const Text &countText, const Text &lengthText,
+                       const Text &genderText)
 {
     NameRandomEngine engine(static_cast<NameRandomEngine::result_type>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
     return generateNames(surname, countText, lengthText, genderText, engine);
 }
 
-QList<Text> generateNames(const Text &surname, const Text &countText, const Text &lengthText,
-                          const Text &genderText, NameRandomEngine &engine)
+TextList generateNames(const Text &surname, const Text &countText, const Text &lengthText,
+                       const Text &genderText, NameRandomEngine &engine)
 {
     const QList<Text> pool = workingPoolFor(genderText);
     const int count = countText.toInteger();
@@ -58,23 +58,34 @@ QList<Text> generateNames(const Text &surname, const Text &countText, const Text
         return {};
 
     const int characters = characterCountFor(lengthText);
-    QList<Text> names;
-    names.reserve(count);
+    TextList names;
+    const qsizetype entryBytes = pool.constFirst().size();
+    names.reserve(count, count * (surname.size() + characters * entryBytes));
     // The given name starts empty and a length other than "1", "2", "3" keeps the previous one,
     // so such a run repeats the surname alone.
     if (characters == 0) {
-        names.fill(surname, count);
+        for (int i = 1; i <= count; ++i)
+            names.append(surname);
         return names;
     }
     std::uniform_int_distribution<qsizetype> position(1, pool.size());
-    const qsizetype entryBytes = pool.first().size();
+    const auto draw = [&]() -> const Text & {
+        return pool.at(position(engine) - 1);
+    };
     for (int i = 1; i <= count; ++i) {
-        Text name;
-        name.reserve(surname.size() + characters * entryBytes);
-        name.append(surname);
-        for (int c = 0; c < characters; ++c)
-            name.append(pool.at(position(engine) - 1));
-        names.append(std::move(name));
+        // Sequenced draws: the first one gives the first character.
+        const Text &first = draw();
+        if (characters == 1) {
+            names.append({surname, first});
+            continue;
+        }
+        const Text &second = draw();
+        if (characters == 2) {
+            names.append({surname, first, second});
+            continue;
+        }
+        const Text &third = draw();
+        names.append({surname, first, second, third});
     }
     return names;
 }

@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include <cstring>
 #include <limits>
 
 Text Text::fromBytes(QByteArrayView bytes)
@@ -8,16 +9,19 @@ Text Text::fromBytes(QByteArrayView bytes)
     return Text((zero < 0 ? bytes : bytes.first(zero)).toByteArray());
 }
 
-Text Text::concatenate(std::initializer_list<Text> parts)
+Text Text::concatenate(std::initializer_list<std::reference_wrapper<const Text>> parts)
 {
     qsizetype total = 0;
     for (const Text &part : parts)
         total += part.size();
-    Text result;
-    result.reserve(total);
-    for (const Text &part : parts)
-        result.append(part);
-    return result;
+    // One allocation and plain copies: names are built this way a million at a time.
+    QByteArray bytes(total, Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const Text &part : parts) {
+        std::memcpy(out, part.m_bytes.constData(), size_t(part.size()));
+        out += part.size();
+    }
+    return Text(std::move(bytes));
 }
 
 Text operator+(const Text &left, const Text &right)

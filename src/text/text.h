@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <functional>
 #include <initializer_list>
 
 // A GBK (GB18030) byte string that never holds a zero byte: the one string type of the program.
@@ -27,7 +28,7 @@ public:
     // The bytes up to, not including, the first zero byte (all of them when there is none).
     static Text fromBytes(QByteArrayView bytes);
     // The inputs in order, nothing between them.
-    static Text concatenate(std::initializer_list<Text> parts);
+    static Text concatenate(std::initializer_list<std::reference_wrapper<const Text>> parts);
 
     // The Text's bytes, nothing added.
     [[nodiscard]] const QByteArray &toBytes() const { return m_bytes; }
@@ -48,6 +49,7 @@ public:
     friend bool operator==(const Text &left, const Text &right) = default;
 
 private:
+    friend class TextList;
     explicit Text(QByteArray bytes) : m_bytes(std::move(bytes)) {}
 
     QByteArray m_bytes;

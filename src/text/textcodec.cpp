@@ -24,7 +24,12 @@ QStringEncoder &encoder()
 
 QString toQString(const Text &text)
 {
-    return decoder().decode(text.toBytes());
+    return toQString(QByteArrayView(text.toBytes()));
+}
+
+QString toQString(QByteArrayView textBytes)
+{
+    return decoder().decode(textBytes);
 }
 
 Text toText(QStringView string)

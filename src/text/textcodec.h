@@ -10,5 +10,7 @@
 // types is lost on the way).
 
 [[nodiscard]] QString toQString(const Text &text);
+// The bytes of a Text, e.g. an entry of a TextList.
+[[nodiscard]] QString toQString(QByteArrayView textBytes);
 // A QString holding U+0000 keeps only what stands before it, as a Text cannot hold a zero byte.
 [[nodiscard]] Text toText(QStringView string);

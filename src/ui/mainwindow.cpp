@@ -96,19 +96,6 @@ QFont welcomeFont()
     return font;
 }
 
-Text accumulateNames(const QList<Text> &names)
-{
-    static const Text separator = Text::fromBytes("  ");
-    qsizetype total = 0;
-    for (const Text &name : names)
-        total += name.size() + separator.size();
-    Text accumulated;
-    accumulated.reserve(total);
-    for (const Text &name : names)
-        accumulated.append(name).append(separator);
-    return accumulated;
-}
-
 // Front to back, as the controls overlap: the welcome text covers the list.
 const QStringList stackingOrder = {
     u"编辑框2"_s, u"列表框1"_s, u"按钮5"_s,   u"按钮3"_s,   u"按钮4"_s,   u"按钮2"_s,
@@ -253,13 +240,14 @@ const Text &MainWindow::namesText() const
 
 void MainWindow::generate()
 {
-    m_names->clear();
+    m_names->setNames({});
     m_namesText->hide();
     m_namesText->setContent({});
 
-    QList<Text> names =
+    TextList names =
         generateNames(toText(m_surname->text()), toText(m_count->text()),
                       toText(m_length->currentText()), toText(m_gender->currentText()));
-    m_namesText->setContent(accumulateNames(names));
+    static const Text twoSpaces = Text::fromBytes("  ");
+    m_namesText->setContent(names.joined(twoSpaces));
     m_names->setNames(std::move(names));
 }

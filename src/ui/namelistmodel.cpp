@@ -4,16 +4,11 @@
 
 NameListModel::NameListModel(QObject *parent) : QAbstractListModel(parent) {}
 
-void NameListModel::setNames(QList<Text> names)
+void NameListModel::setNames(TextList names)
 {
     beginResetModel();
     m_names = std::move(names);
     endResetModel();
-}
-
-void NameListModel::clear()
-{
-    setNames({});
 }
 
 int NameListModel::rowCount(const QModelIndex &parent) const
@@ -27,5 +22,5 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
         return {};
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    return toQString(m_names.at(index.row()));
+    return toQString(m_names.bytesAt(index.row()));
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "text.h"
+#include "textlist.h"
 
 #include <QAbstractListModel>
-#include <QList>
 
 // The generated names, kept as Texts and converted for display only when a row is painted, so
 // that a million names cost little more than their bytes.
@@ -15,13 +14,12 @@ class NameListModel final : public QAbstractListModel
 public:
     explicit NameListModel(QObject *parent = nullptr);
 
-    void setNames(QList<Text> names);
-    void clear();
-    [[nodiscard]] const Text &nameAt(int row) const { return m_names.at(row); }
+    void setNames(TextList names);
+    [[nodiscard]] Text nameAt(int row) const { return m_names.at(row); }
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    QList<Text> m_names;
+    TextList m_names;
 };
