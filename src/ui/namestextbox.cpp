@@ -31,7 +31,17 @@ void NamesTextBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    // An edit box centres each line horizontally and starts at the top.
-    const QString shown = text().replace(u"\r\n"_s, u"\n"_s);
-    painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, shown);
+    // Lines are as high as the characters, as in an edit box, rather than the font's generous
+    // line spacing: the welcome text's six lines must fit the box. Each line is centred.
+    const QFontMetrics metrics = fontMetrics();
+    const int characterHeight = font().pixelSize() > 0 ? font().pixelSize() : metrics.height();
+    const int lineStep = characterHeight + characterHeight / 7;
+    // CJK ideographs sit about 0.88 of their height above the baseline.
+    const int baselineOffset = (lineStep - characterHeight) / 2 + characterHeight * 88 / 100;
+    const QStringList lines = text().split(u"\r\n"_s);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        const int x = (width() - metrics.horizontalAdvance(line)) / 2;
+        painter.drawText(x, int(i) * lineStep + baselineOffset, line);
+    }
 }
