@@ -18,7 +18,9 @@ public:
     void reserve(qsizetype count, qsizetype bytes);
     // Appends one Text made of the parts, in order.
     void append(std::initializer_list<std::reference_wrapper<const Text>> parts);
-    void append(const Text &text) { append({text}); }
+    // Wrapped, so that the list is the exact match: a braced Text alone matches this overload
+    // itself, and clang calls it forever.
+    void append(const Text &text) { append({std::cref(text)}); }
 
     [[nodiscard]] qsizetype size() const { return m_ends.size(); }
     [[nodiscard]] bool isEmpty() const { return m_ends.isEmpty(); }
