@@ -8,7 +8,7 @@ packages=(
     libbenchmark-dev
     fonts-noto-cjk
     clang libclang-rt-14-dev
-    xvfb xauth xdotool imagemagick
+    xvfb xauth xdotool imagemagick python3
     dpkg-dev desktop-file-utils appstream
 )
 
