@@ -1,0 +1,32 @@
+#include "analysistest.h"
+
+char *toString(AnalysisFailure failure)
+{
+    const char *name = "?";
+    switch (failure) {
+    case AnalysisFailure::None:
+        name = "None";
+        break;
+    case AnalysisFailure::Network:
+        name = "Network";
+        break;
+    case AnalysisFailure::Timeout:
+        name = "Timeout";
+        break;
+    case AnalysisFailure::Cancelled:
+        name = "Cancelled";
+        break;
+    case AnalysisFailure::TooLarge:
+        name = "TooLarge";
+        break;
+    case AnalysisFailure::HttpStatus:
+        name = "HttpStatus";
+        break;
+    case AnalysisFailure::NoAnalysis:
+        name = "NoAnalysis";
+        break;
+    }
+    return qstrdup(name);
+}
+
+QTEST_GUILESS_MAIN(AnalysisTest)

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "analysisquery.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QObject>
+#include <QSignalSpy>
+#include <QTest>
+
+// Fetching a name's analysis and cutting it down: the page functions, the answer's decoding, the
+// request the site receives, and how a query ends whatever the server does.
+class AnalysisTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void trim_data();
+    void trim();
+    void rewrite_data();
+    void rewrite();
+
+    void declaredCharset_data();
+    void declaredCharset();
+    void decodeAnswer_data();
+    void decodeAnswer();
+
+    void requestUrl_data();
+    void requestUrl();
+    void requestLine_data();
+    void requestLine();
+    void settingsFromEnvironment_data();
+    void settingsFromEnvironment();
+
+    void answers_data();
+    void answers();
+    void connectionRefused();
+    void cancel();
+    void askingAgainCancelsTheFirst();
+    void explainFailure_data();
+    void explainFailure();
+};
+
+// One query on its own network, with what it reports recorded.
+class QueryRun
+{
+    Q_DISABLE_COPY_MOVE(QueryRun)
+
+public:
+    explicit QueryRun(const AnalysisSettings &settings) : query(&network, settings) {}
+
+    [[nodiscard]] AnalysisAnswer answer(qsizetype index = 0) const
+    {
+        return qvariant_cast<AnalysisAnswer>(finished.at(index).at(0));
+    }
+    // True once every reply the query used has been deleted.
+    [[nodiscard]] bool repliesGone() const
+    {
+        return network.findChildren<QNetworkReply *>().isEmpty();
+    }
+
+    QNetworkAccessManager network;
+    NameAnalysisQuery query;
+    QSignalSpy finished{&query, &NameAnalysisQuery::finished};
+};
+
+char *toString(AnalysisFailure failure);

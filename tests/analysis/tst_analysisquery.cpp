@@ -1,0 +1,271 @@
+#include "analysistest.h"
+
+#include "loopbackhttpserver.h"
+#include "textcodec.h"
+
+#include <QTcpServer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Routes = QHash<QByteArray, LoopbackHttpServer::Response>;
+using Delivery = LoopbackHttpServer::Delivery;
+
+constexpr int answerWaitMs = 10'000;
+
+QByteArray gbk(QStringView text)
+{
+    return toText(text).toBytes();
+}
+
+const QString analysisTable = uR"(<table id="r"><tr><td>陈伟</td><td>吉</td></tr></table>)"_s;
+
+QString pageAround(const QString &analysis)
+{
+    return u"<html><head><title>姓名测试</title></head><body>"_s + analysis +
+           uR"(<div id="footer">版权所有</div></body></html>)"_s;
+}
+
+LoopbackHttpServer::Response status(int code)
+{
+    LoopbackHttpServer::Response response =
+        LoopbackHttpServer::page(gbk(pageAround(analysisTable)));
+    response.status = code;
+    return response;
+}
+
+LoopbackHttpServer::Response delivered(LoopbackHttpServer::Response response, Delivery delivery)
+{
+    response.delivery = delivery;
+    return response;
+}
+
+// A page of exactly `bytes` bytes holding the analysis, padded inside the analysis.
+QByteArray pageOfSize(qsizetype bytes)
+{
+    const QByteArray start = gbk(u"<table id=\"r\">");
+    const QByteArray end = gbk(uR"(</table><div id="footer">)");
+    return start + QByteArray(bytes - start.size() - end.size(), 'x') + end;
+}
+
+} // namespace
+
+void AnalysisTest::answers_data()
+{
+    QTest::addColumn<Routes>("routes");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<qint64>("maxBodyBytes");
+    QTest::addColumn<AnalysisFailure>("failure");
+    QTest::addColumn<int>("httpStatus");
+    QTest::addColumn<QByteArray>("fragment");
+    QTest::addColumn<int>("responsesCutShort");
+
+    // Well inside the wait, so that a request left hanging shows up as a Timeout.
+    constexpr int patient = answerWaitMs / 2;
+    constexpr qint64 roomy = 1024 * 1024;
+    const QByteArray gbkPage = gbk(pageAround(analysisTable));
+    const QByteArray table = gbk(analysisTable);
+
+    QTest::newRow("GBK page") << Routes{{"/xm/", LoopbackHttpServer::page(gbkPage)}} << patient
+                              << roomy << AnalysisFailure::None << 200 << table << 0;
+    // The redirect's own body must not leak into the answer.
+    LoopbackHttpServer::Response movedAway = LoopbackHttpServer::redirect("/moved?to=here");
+    movedAway.body = gbk(pageAround(u"<table id=\"moved\">已迁移"_s));
+    QTest::newRow("redirect followed")
+        << Routes{{"/xm/", movedAway}, {"/moved", LoopbackHttpServer::page(gbkPage)}} << patient
+        << roomy << AnalysisFailure::None << 200 << table << 0;
+    QTest::newRow("redirect loop")
+        << Routes{{"/xm/", LoopbackHttpServer::redirect("/xm/?q=again&t=0")}} << patient << roomy
+        << AnalysisFailure::Network << 302 << QByteArray() << 0;
+    QTest::newRow("404") << Routes{{"/xm/", status(404)}} << patient << roomy
+                         << AnalysisFailure::HttpStatus << 404 << QByteArray() << 0;
+    QTest::newRow("500") << Routes{{"/xm/", status(500)}} << patient << roomy
+                         << AnalysisFailure::HttpStatus << 500 << QByteArray() << 0;
+    QTest::newRow("closed before answering")
+        << Routes{{"/xm/", LoopbackHttpServer::withDelivery(Delivery::CloseBeforeAnswer)}}
+        << patient << roomy << AnalysisFailure::Network << 0 << QByteArray() << 0;
+    QTest::newRow("closed in the middle of the body")
+        << Routes{{"/xm/", delivered(LoopbackHttpServer::page(gbkPage), Delivery::CloseMidBody)}}
+        << patient << roomy << AnalysisFailure::Network << 200 << QByteArray() << 0;
+    QTest::newRow("never answers")
+        << Routes{{"/xm/", LoopbackHttpServer::withDelivery(Delivery::Never)}} << 200 << roomy
+        << AnalysisFailure::Timeout << 0 << QByteArray() << 0;
+
+    constexpr qint64 cap = 64 * 1024;
+    // Only the announced length can tell, as no body follows.
+    QTest::newRow("over the cap, announced")
+        << Routes{{"/xm/",
+                   delivered(LoopbackHttpServer::page(pageOfSize(cap + 1)), Delivery::HeadOnly)}}
+        << patient << cap << AnalysisFailure::TooLarge << 0 << QByteArray() << 0;
+    // Far more than the system's buffers hold, so the server sees whether the client hung up early.
+    LoopbackHttpServer::Response tooLarge = LoopbackHttpServer::page(pageOfSize(32 * 1024 * 1024));
+    tooLarge.announceLength = false;
+    QTest::newRow("over the cap, unannounced")
+        << Routes{{"/xm/", tooLarge}} << patient << cap << AnalysisFailure::TooLarge << 0
+        << QByteArray() << 1;
+    const QByteArray exactlyCap = pageOfSize(cap);
+    LoopbackHttpServer::Response atCap = LoopbackHttpServer::page(exactlyCap);
+    atCap.announceLength = false;
+    QTest::newRow("at the cap") << Routes{{"/xm/", atCap}} << patient << cap
+                                << AnalysisFailure::None << 200
+                                << exactlyCap.first(exactlyCap.indexOf("<div id=")) << 0;
+
+    QTest::newRow("UTF-8 page, declared by header")
+        << Routes{{"/xm/", LoopbackHttpServer::page(pageAround(analysisTable).toUtf8(),
+                                                    "text/html; charset=utf-8")}}
+        << patient << roomy << AnalysisFailure::None << 200 << table << 0;
+    QTest::newRow("UTF-8 page, declared by meta only")
+        << Routes{{"/xm/", LoopbackHttpServer::page(
+                               (uR"(<meta http-equiv="Content-Type" content="text/html; )"
+                                uR"(charset=utf-8">)"_s +
+                                pageAround(analysisTable))
+                                   .toUtf8())}}
+        << patient << roomy << AnalysisFailure::None << 200 << table << 0;
+    QTest::newRow("zero byte after the analysis")
+        << Routes{{"/xm/", LoopbackHttpServer::page(
+                               gbk(pageAround(analysisTable)).replace("版", QByteArray("\0", 1)))}}
+        << patient << roomy << AnalysisFailure::None << 200 << table << 0;
+    QTest::newRow("zero byte inside the analysis")
+        << Routes{{"/xm/",
+                   LoopbackHttpServer::page(
+                       gbk(pageAround(analysisTable)).replace("<tr>", QByteArray("\0", 1)))}}
+        << patient << roomy << AnalysisFailure::NoAnalysis << 200 << QByteArray() << 0;
+    QTest::newRow("page without the analysis")
+        << Routes{{"/xm/", LoopbackHttpServer::page(gbk(pageAround(u"<p>没有结果</p>"_s)))}}
+        << patient << roomy << AnalysisFailure::NoAnalysis << 200 << QByteArray() << 0;
+}
+
+void AnalysisTest::answers()
+{
+    QFETCH(Routes, routes);
+    QFETCH(int, timeoutMs);
+    QFETCH(qint64, maxBodyBytes);
+    QFETCH(AnalysisFailure, failure);
+    QFETCH(int, httpStatus);
+    QFETCH(QByteArray, fragment);
+    QFETCH(int, responsesCutShort);
+
+    LoopbackHttpServer server;
+    QVERIFY(server.listen());
+    for (auto route = routes.cbegin(); route != routes.cend(); ++route)
+        server.setResponse(route.key(), route.value());
+    AnalysisSettings settings;
+    settings.siteBase = server.baseUrl();
+    settings.timeout = std::chrono::milliseconds(timeoutMs);
+    settings.maxBodyBytes = maxBodyBytes;
+    QueryRun run(settings);
+
+    run.query.queryNameAnalysis(toText(u"陈伟"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(run.finished.count(), 1, answerWaitMs);
+    const AnalysisAnswer answer = run.answer();
+    QCOMPARE(answer.failure, failure);
+    QCOMPARE(answer.httpStatus, httpStatus);
+    QCOMPARE(answer.fragment.toBytes(), fragment);
+    QCOMPARE(::explainFailure(answer).isEmpty(), failure == AnalysisFailure::None);
+    // Done for good: the connection and the reply are let go and nothing more is reported.
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, answerWaitMs);
+    QCOMPARE(server.responsesCutShort(), responsesCutShort);
+    QTRY_VERIFY(run.repliesGone());
+    QCOMPARE(run.finished.count(), 1);
+}
+
+void AnalysisTest::connectionRefused()
+{
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    AnalysisSettings settings;
+    settings.siteBase.setHost(u"127.0.0.1"_s);
+    settings.siteBase.setPort(closed.serverPort());
+    closed.close();
+    QueryRun run(settings);
+
+    run.query.queryNameAnalysis(toText(u"陈伟"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(run.finished.count(), 1, answerWaitMs);
+    QCOMPARE(run.answer().failure, AnalysisFailure::Network);
+    QVERIFY(!::explainFailure(run.answer()).isEmpty());
+    QTRY_VERIFY(run.repliesGone());
+    QCOMPARE(run.finished.count(), 1);
+}
+
+void AnalysisTest::cancel()
+{
+    LoopbackHttpServer server;
+    QVERIFY(server.listen());
+    server.setResponse("/xm/", LoopbackHttpServer::withDelivery(Delivery::Never));
+    AnalysisSettings settings;
+    settings.siteBase = server.baseUrl();
+    QueryRun run(settings);
+
+    run.query.cancel();
+    QCOMPARE(run.finished.count(), 0);
+
+    run.query.queryNameAnalysis(toText(u"陈伟"));
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestLines().size(), 1, answerWaitMs);
+    run.query.cancel();
+
+    QCOMPARE(run.finished.count(), 1);
+    QCOMPARE(run.answer().failure, AnalysisFailure::Cancelled);
+    QVERIFY(run.answer().fragment.isEmpty());
+    run.query.cancel();
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, answerWaitMs);
+    QTRY_VERIFY(run.repliesGone());
+    QCOMPARE(run.finished.count(), 1);
+}
+
+void AnalysisTest::askingAgainCancelsTheFirst()
+{
+    LoopbackHttpServer server;
+    QVERIFY(server.listen());
+    server.setResponse("/xm/?q=first&t=0", LoopbackHttpServer::withDelivery(Delivery::Never));
+    server.setResponse("/xm/", LoopbackHttpServer::page(gbk(pageAround(analysisTable))));
+    AnalysisSettings settings;
+    settings.siteBase = server.baseUrl();
+    QueryRun run(settings);
+
+    run.query.queryNameAnalysis(Text::fromBytes("first"));
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestLines().size(), 1, answerWaitMs);
+    run.query.queryNameAnalysis(Text::fromBytes("second"));
+
+    QCOMPARE(run.finished.count(), 1);
+    QCOMPARE(run.answer(0).failure, AnalysisFailure::Cancelled);
+    QTRY_COMPARE_WITH_TIMEOUT(run.finished.count(), 2, answerWaitMs);
+    QCOMPARE(run.answer(1).failure, AnalysisFailure::None);
+    QCOMPARE(run.answer(1).fragment.toBytes(), gbk(analysisTable));
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, answerWaitMs);
+    QTRY_VERIFY(run.repliesGone());
+    QCOMPARE(run.finished.count(), 2);
+}
+
+void AnalysisTest::explainFailure_data()
+{
+    QTest::addColumn<AnalysisFailure>("failure");
+    QTest::addColumn<int>("httpStatus");
+    QTest::addColumn<QString>("telling");
+
+    QTest::newRow("network") << AnalysisFailure::Network << 0 << u"无法连接"_s;
+    QTest::newRow("timeout") << AnalysisFailure::Timeout << 0 << u"没有回应"_s;
+    QTest::newRow("cancelled") << AnalysisFailure::Cancelled << 0 << u"取消"_s;
+    QTest::newRow("too large") << AnalysisFailure::TooLarge << 0 << u"过大"_s;
+    QTest::newRow("HTTP status") << AnalysisFailure::HttpStatus << 503 << u"503"_s;
+    QTest::newRow("no analysis") << AnalysisFailure::NoAnalysis << 200 << u"没有找到分析结果"_s;
+}
+
+void AnalysisTest::explainFailure()
+{
+    QFETCH(AnalysisFailure, failure);
+    QFETCH(int, httpStatus);
+    QFETCH(QString, telling);
+
+    AnalysisAnswer answer;
+    answer.failure = failure;
+    answer.httpStatus = httpStatus;
+    const QString explanation = ::explainFailure(answer);
+
+    QVERIFY2(explanation.contains(telling), qPrintable(explanation));
+    QVERIFY(explanation.contains(u"分析姓名功能需要联网"_s));
+    QVERIFY(!explanation.contains(u'<') && !explanation.contains(u'&'));
+    QVERIFY(::explainFailure(AnalysisAnswer{}).isEmpty());
+}
