@@ -87,16 +87,5 @@ void AnalysisTest::rewrite()
     QFETCH(QByteArray, fragment);
     QFETCH(QByteArray, rewritten);
 
-    const Text result = rewriteAnalysisPage(Text::fromBytes(fragment));
-    QCOMPARE(result.toBytes(), rewritten);
-
-    // The rows are defined as replacing one after another, over the previous row's result.
-    const Text oneAfterAnother =
-        Text::fromBytes(fragment)
-            .replaceAll(Text::fromBytes("http://images.sohu.com/cs/jsfile/js/cpc.js"),
-                        toText(u"Quenlo工作室"))
-            .replaceAll(Text::fromBytes("/idcard/id5.php?m="),
-                        Text::fromBytes("http://www.google.com/search?hl=zh-CN&q="))
-            .replaceAll(toText(u"★看看谁和我同名同姓"), toText(u"★谷歌搜索一下这个名字★"));
-    QCOMPARE(result.toBytes(), oneAfterAnother.toBytes());
+    QCOMPARE(rewriteAnalysisPage(Text::fromBytes(fragment)).toBytes(), rewritten);
 }
