@@ -3,14 +3,23 @@
 #include "applicationstate.h"
 #include "mainwindow.h"
 #include "scripteddialogs.h"
+#include "textcodec.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
+
+// The bytes the program keeps for a string.
+inline QByteArray toGb18030(const QString &text)
+{
+    return toText(text).toBytes();
+}
 
 // A shown main window with scripted dialogs, and short ways to its controls.
 struct MainWindowFixture
@@ -42,6 +51,16 @@ struct MainWindowFixture
     QLineEdit *countBox() const { return control<QLineEdit>(QStringLiteral("编辑框3")); }
     QComboBox *lengthBox() const { return control<QComboBox>(QStringLiteral("组合框1")); }
     QComboBox *genderBox() const { return control<QComboBox>(QStringLiteral("组合框2")); }
+
+    QAction *menuItem(const QString &caption) const
+    {
+        const QList<QAction *> items = window->analysisMenu()->actions();
+        for (QAction *item : items) {
+            if (item->text() == caption)
+                return item;
+        }
+        qFatal("no menu item %s", qPrintable(caption));
+    }
 
     void clickButton(const QString &name) const
     {

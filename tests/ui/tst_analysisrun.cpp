@@ -25,33 +25,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray gb18030(const QString &text)
-{
-    return toText(text).toBytes();
-}
-
 // A page as the site serves it: chrome around the analysis, which holds the rewrite targets.
 QByteArray sitePage(const QString &name)
 {
-    return gb18030(u"<html><head><title>姓名测试</title></head><body><div>站点导航</div>"
-                   u"<table id=\"result\"><tr><td>%1 的分析结果：大吉</td></tr>"
-                   u"<tr><td><a href=\"/idcard/id5.php?m=%1\">★看看谁和我同名同姓</a></td></tr>"
-                   u"</table><div id=\"footer\">版权所有</div></body></html>"_s.arg(name));
+    return toGb18030(u"<html><head><title>姓名测试</title></head><body><div>站点导航</div>"
+                     u"<table id=\"result\"><tr><td>%1 的分析结果：大吉</td></tr>"
+                     u"<tr><td><a href=\"/idcard/id5.php?m=%1\">★看看谁和我同名同姓</a></td></tr>"
+                     u"</table><div id=\"footer\">版权所有</div></body></html>"_s.arg(name));
 }
 
 QString viewText(QWidget *resultWindow)
 {
     return resultWindow->findChild<QTextBrowser *>(u"超文本浏览框1"_s)->toPlainText();
-}
-
-QAction *menuItem(const MainWindowFixture &fixture, const QString &caption)
-{
-    const QList<QAction *> items = fixture.window->analysisMenu()->actions();
-    for (QAction *item : items) {
-        if (item->text() == caption)
-            return item;
-    }
-    qFatal("no menu item %s", qPrintable(caption));
 }
 
 } // namespace
@@ -214,7 +199,7 @@ void AnalysisRunTest::enteredName_isAnalysedAsTyped()
     ResultWindowScript script(fixture.window.get());
 
     fixture.dialogs.textAnswers = {typed};
-    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+    fixture.menuItem(u"分析指定姓名"_s)->trigger();
 
     QCOMPARE(fixture.dialogs.textRequests.size(), 1);
     QCOMPARE(fixture.dialogs.textRequests.constFirst().title, u"指定姓名分析"_s);
@@ -233,7 +218,7 @@ void AnalysisRunTest::enteredName_cancelled_changesNothing()
     MainWindowFixture &fixture = *m_fixture;
     fixture.window->setWindowTitle(u"某个标题"_s);
     fixture.state.setCurrentAnalysisPage(toText(u"<p>上一次</p>"));
-    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+    fixture.menuItem(u"分析指定姓名"_s)->trigger();
     QCOMPARE(fixture.dialogs.textRequests.size(), 1);
     QCOMPARE(fixture.window->windowTitle(), u"某个标题"_s);
     QCOMPARE(fixture.state.currentAnalysisPage(), std::optional(toText(u"<p>上一次</p>")));
@@ -248,7 +233,7 @@ void AnalysisRunTest::twoRuns_secondPageReplacesFirst()
     for (const QString &name : names) {
         m_server->setResponse("/xm/", LoopbackHttpServer::page(sitePage(name)));
         fixture.dialogs.textAnswers = {name};
-        menuItem(fixture, u"分析指定姓名"_s)->trigger();
+        fixture.menuItem(u"分析指定姓名"_s)->trigger();
         const Text expected =
             rewriteAnalysisPage(trimAnalysisPage(Text::fromBytes(sitePage(name))));
         QCOMPARE(fixture.state.currentAnalysisPage(), std::optional(expected));
@@ -277,7 +262,7 @@ void AnalysisRunTest::failedFetch_showsAnExplanation()
     ResultWindowScript script(fixture.window.get());
 
     fixture.dialogs.textAnswers = {u"陈伟"_s};
-    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+    fixture.menuItem(u"分析指定姓名"_s)->trigger();
 
     QCOMPARE(script.seen.size(), 1);
     QVERIFY2(script.seen.constFirst().text.contains(u"联网"_s),
@@ -302,7 +287,7 @@ void AnalysisRunTest::cancelWhileWaiting_abandonsTheWait()
     ResultWindowScript script(fixture.window.get());
 
     fixture.dialogs.textAnswers = {u"陈伟"_s};
-    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+    fixture.menuItem(u"分析指定姓名"_s)->trigger();
 
     QVERIFY(mainWindowBlocked);
     QCOMPARE(script.seen.size(), 1);
@@ -320,7 +305,7 @@ void AnalysisRunTest::resultWindow_closedAnyWay_restoresTitle()
         QTest::keyClick(window, Qt::Key_Escape);
     };
     fixture.dialogs.textAnswers = {u"陈伟"_s};
-    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+    fixture.menuItem(u"分析指定姓名"_s)->trigger();
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
 
@@ -328,7 +313,7 @@ void AnalysisRunTest::resultWindow_closedAnyWay_restoresTitle()
         window->close();
     };
     fixture.dialogs.textAnswers = {u"陈伟"_s};
-    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+    fixture.menuItem(u"分析指定姓名"_s)->trigger();
     QCOMPARE(script.seen.size(), 2);
     QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
 }
@@ -348,15 +333,15 @@ void AnalysisRunTest::save_writesThePageShownWithMatchingCharset()
         QTest::mouseClick(window->findChild<QPushButton *>(u"按钮1"_s), Qt::LeftButton);
     };
     fixture.dialogs.textAnswers = {u"陈伟"_s};
-    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+    fixture.menuItem(u"分析指定姓名"_s)->trigger();
 
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
     QVERIFY(bytes.contains("<meta charset=\"gb18030\" />"));
     QVERIFY(!bytes.contains("utf-8"));
-    QVERIFY(bytes.contains(gb18030(u"陈伟 的分析结果：大吉"_s)));
-    QVERIFY(bytes.contains(gb18030(u"用户看到的补充"_s)));
+    QVERIFY(bytes.contains(toGb18030(u"陈伟 的分析结果：大吉"_s)));
+    QVERIFY(bytes.contains(toGb18030(u"用户看到的补充"_s)));
     QStringDecoder decoder("GB18030");
     (void)decoder.decode(bytes);
     QVERIFY(!decoder.hasError());
@@ -380,7 +365,7 @@ void AnalysisRunTest::save_proposesNameFromTitle()
         QTest::mouseClick(window->findChild<QPushButton *>(u"按钮1"_s), Qt::LeftButton);
     };
     fixture.dialogs.textAnswers = {name};
-    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+    fixture.menuItem(u"分析指定姓名"_s)->trigger();
 
     QCOMPARE(fixture.dialogs.saveRequests.size(), 1);
     const SaveFileRequest &asked = fixture.dialogs.saveRequests.constFirst();
@@ -404,7 +389,7 @@ void AnalysisRunTest::save_failure_isReported()
         QTest::mouseClick(window->findChild<QPushButton *>(u"按钮1"_s), Qt::LeftButton);
     };
     fixture.dialogs.textAnswers = {u"陈伟"_s};
-    menuItem(fixture, u"分析指定姓名"_s)->trigger();
+    fixture.menuItem(u"分析指定姓名"_s)->trigger();
 
     QCOMPARE(fixture.dialogs.messages.size(), 1);
     QVERIFY(fixture.dialogs.messages.constFirst().warning);

@@ -18,27 +18,12 @@ namespace {
 const QString welcomeText = u"\r\n欢迎使用[Namrix]\r\n\r\n请输入姓氏,生成的名字数量,\r\n\r\n"
                             u"以及名字长度,宝宝性别"_s;
 
-QByteArray gb18030(const QString &text)
-{
-    return toText(text).toBytes();
-}
-
 QByteArray contentsOf(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return "<unreadable>";
     return file.readAll();
-}
-
-QAction *menuItem(const MainWindowFixture &fixture, const QString &caption)
-{
-    const QList<QAction *> items = fixture.window->analysisMenu()->actions();
-    for (QAction *item : items) {
-        if (item->text() == caption)
-            return item;
-    }
-    qFatal("no menu item %s", qPrintable(caption));
 }
 
 } // namespace
@@ -118,7 +103,7 @@ void CommandsTest::rightClick_showsMenuForTheSelectedName()
     QMenu *menu = fixture.window->analysisMenu();
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(toQString(fixture.window->selectedNameText()), fixture.row(3));
-    menuItem(fixture, u"复制所选姓名"_s)->trigger();
+    fixture.menuItem(u"复制所选姓名"_s)->trigger();
     menu->hide();
     QCOMPARE(QGuiApplication::clipboard()->text(), fixture.row(3));
 }
@@ -154,7 +139,7 @@ void CommandsTest::menuKeys_showMenuOverTheSelectedName()
 void CommandsTest::copyAllNames_takesTheNamesText()
 {
     MainWindowFixture fixture;
-    QAction *copyAll = menuItem(fixture, u"复制全部姓名"_s);
+    QAction *copyAll = fixture.menuItem(u"复制全部姓名"_s);
     copyAll->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), welcomeText);
 
@@ -172,7 +157,7 @@ void CommandsTest::copySelectedName_takesTheSelectedItem()
 {
     MainWindowFixture fixture;
     fixture.generate(u"4"_s);
-    QAction *copySelected = menuItem(fixture, u"复制所选姓名"_s);
+    QAction *copySelected = fixture.menuItem(u"复制所选姓名"_s);
     fixture.leftClickRow(1);
     copySelected->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), fixture.row(1));
@@ -193,12 +178,12 @@ void CommandsTest::saveAllNames_writesTheNamesTextAsBytes()
     QFETCH(QString, count);
     QFETCH(bool, fromMenu);
     MainWindowFixture fixture;
-    QByteArray expected = gb18030(welcomeText);
+    QByteArray expected = toGb18030(welcomeText);
     if (!count.isNull()) {
         fixture.generate(count);
         expected.clear();
         for (int i = 0; i < fixture.list()->model()->rowCount(); ++i)
-            expected += gb18030(fixture.row(i)) + "  ";
+            expected += toGb18030(fixture.row(i)) + "  ";
     }
     QTemporaryDir folder;
     const QString path = folder.filePath(u"参考名字.TXT"_s);
@@ -209,7 +194,7 @@ void CommandsTest::saveAllNames_writesTheNamesTextAsBytes()
 
     fixture.dialogs.saveAnswers = {path};
     if (fromMenu)
-        menuItem(fixture, u"保存全部姓名"_s)->trigger();
+        fixture.menuItem(u"保存全部姓名"_s)->trigger();
     else
         fixture.clickButton(u"按钮5"_s);
 
@@ -285,7 +270,7 @@ void CommandsTest::about_followsTheWindowTitle()
 
     fixture.clickButton(u"按钮4"_s);
     fixture.window->setWindowTitle(u"正在分析 - [陈伟]"_s);
-    menuItem(fixture, u"关于取名程序"_s)->trigger();
+    fixture.menuItem(u"关于取名程序"_s)->trigger();
 
     QCOMPARE(fixture.dialogs.messages.size(), 2);
     QCOMPARE(fixture.dialogs.messages.at(0).title, u"QuenloNamrix"_s);
@@ -303,12 +288,13 @@ void CommandsTest::namingTips_showsTheTipsExactly()
     QCOMPARE(fixture.dialogs.messages.size(), 1);
     const ScriptedDialogs::Message &tips = fixture.dialogs.messages.constFirst();
     QCOMPARE(tips.title, u"取名时应注意的其他问题"_s);
-    QCOMPARE(gb18030(tips.text), gb18030(u"给小宝宝取名时，应注意以下几点： \r\n\r\n"
-                                         u"名字是否适合于他一生中的每一个时期? \r\n\r\n"
-                                         u"名字的写法和发音是否清楚明白? \r\n\r\n"
-                                         u"这个名字同姓以及中间名放在一起时，发音是否正常? \r\n\r\n"
-                                         u"你对从它可能产生的联想是否感到高兴? \r\n\r\n"
-                                         u"孩子是否可能因为你起的名字而被取笑? "_s));
+    QCOMPARE(toGb18030(tips.text),
+             toGb18030(u"给小宝宝取名时，应注意以下几点： \r\n\r\n"
+                       u"名字是否适合于他一生中的每一个时期? \r\n\r\n"
+                       u"名字的写法和发音是否清楚明白? \r\n\r\n"
+                       u"这个名字同姓以及中间名放在一起时，发音是否正常? \r\n\r\n"
+                       u"你对从它可能产生的联想是否感到高兴? \r\n\r\n"
+                       u"孩子是否可能因为你起的名字而被取笑? "_s));
 }
 
 void CommandsTest::homepage_opensInTheBrowser()
