@@ -34,6 +34,7 @@ enum class AnalysisFailure
     TooLarge,
     HttpStatus, // a status outside 2xx
     NoAnalysis, // the answer came, but holds no analysis (a marker is missing)
+    Unshowable, // the analysis came, but is built so that showing it would stall the program
 };
 
 struct AnalysisAnswer

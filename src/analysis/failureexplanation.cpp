@@ -27,6 +27,9 @@ QString explainFailure(const AnalysisAnswer &answer)
     case AnalysisFailure::HttpStatus:
         return withNetworkNote(
             u"姓名分析网站返回了错误（HTTP 状态 %1）。"_s.arg(answer.httpStatus));
+    case AnalysisFailure::Unshowable:
+        return withNetworkNote(u"姓名分析网站返回的页面结构异常（嵌套过深或含有超长的连续字符），"
+                               u"为免程序失去响应，没有显示。"_s);
     case AnalysisFailure::NoAnalysis:
         return withNetworkNote(u"姓名分析网站的回答中没有找到分析结果，网站可能已经改版。"_s);
     }

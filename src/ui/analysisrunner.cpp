@@ -3,6 +3,7 @@
 #include "analysispage.h"
 #include "applicationstate.h"
 #include "mainwindow.h"
+#include "pageshape.h"
 #include "resultwindow.h"
 #include "textcodec.h"
 #include "userdialogs.h"
@@ -44,9 +45,11 @@ void AnalysisRunner::runAnalysis(const Text &name)
 
     const QString shownName = toQString(name);
     m_window.setWindowTitle(u"正在分析 - ["_s + shownName + u"]"_s);
-    const AnalysisAnswer answer = fetch(name);
+    AnalysisAnswer answer = fetch(name);
     m_state.setCurrentAnalysisPage(answer.fragment);
     m_state.setCurrentAnalysisPage(rewriteAnalysisPage(*m_state.currentAnalysisPage()));
+    if (answer.failure == AnalysisFailure::None && !canShowSafely(*m_state.currentAnalysisPage()))
+        answer.failure = AnalysisFailure::Unshowable;
     m_window.setWindowTitle(u"QuenloNamrix - 分析结果 - ["_s + shownName + u"]"_s);
 
     ResultWindow result(m_window, m_state.currentAnalysisPage(), explainFailure(answer), m_dialogs,

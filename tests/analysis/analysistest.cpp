@@ -25,6 +25,9 @@ char *toString(AnalysisFailure failure)
     case AnalysisFailure::NoAnalysis:
         name = "NoAnalysis";
         break;
+    case AnalysisFailure::Unshowable:
+        name = "Unshowable";
+        break;
     }
     return qstrdup(name);
 }

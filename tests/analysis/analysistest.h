@@ -19,6 +19,8 @@ private Q_SLOTS:
     void trim();
     void rewrite_data();
     void rewrite();
+    void pageShape_refusesWhatWouldStallTheView_data();
+    void pageShape_refusesWhatWouldStallTheView();
 
     void declaredCharset_data();
     void declaredCharset();

@@ -251,6 +251,7 @@ void AnalysisTest::explainFailure_data()
     QTest::newRow("too large") << AnalysisFailure::TooLarge << 0 << u"过大"_s;
     QTest::newRow("HTTP status") << AnalysisFailure::HttpStatus << 503 << u"503"_s;
     QTest::newRow("no analysis") << AnalysisFailure::NoAnalysis << 200 << u"没有找到分析结果"_s;
+    QTest::newRow("unshowable") << AnalysisFailure::Unshowable << 200 << u"结构异常"_s;
 }
 
 void AnalysisTest::explainFailure()

@@ -103,6 +103,7 @@ private Q_SLOTS:
     void twoRuns_secondPageReplacesFirst();
     void failedFetch_showsAnExplanation_data();
     void failedFetch_showsAnExplanation();
+    void hostilePage_isNotShown();
     void cancelWhileWaiting_abandonsTheWait();
     void resultWindow_closedAnyWay_restoresTitle();
     void save_writesThePageShownWithMatchingCharset();
@@ -269,6 +270,25 @@ void AnalysisRunTest::failedFetch_showsAnExplanation()
              qPrintable(script.seen.constFirst().text));
     QCOMPARE(fixture.state.currentAnalysisPage(), std::optional(Text()));
     QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
+}
+
+void AnalysisRunTest::hostilePage_isNotShown()
+{
+    // Nested this deep, the view would take hours to lay the page out, or overflow the stack.
+    MainWindowFixture &fixture = *m_fixture;
+    const QByteArray page =
+        "<table id=\"r\">" + QByteArray("<table><tr><td>").repeated(3000) + "x<div id=\"footer\">";
+    m_server->setResponse("/xm/", LoopbackHttpServer::page(page));
+    ResultWindowScript script(fixture.window.get());
+    fixture.dialogs.textAnswers = {u"陈伟"_s};
+    fixture.menuItem(u"分析指定姓名"_s)->trigger();
+
+    QCOMPARE(script.seen.size(), 1);
+    QVERIFY2(script.seen.constFirst().text.contains(u"结构异常"_s),
+             qPrintable(script.seen.constFirst().text));
+    // The page itself is kept as fetched; only the view declines it.
+    QCOMPARE(fixture.state.currentAnalysisPage(),
+             std::optional(rewriteAnalysisPage(trimAnalysisPage(Text::fromBytes(page)))));
 }
 
 void AnalysisRunTest::cancelWhileWaiting_abandonsTheWait()
