@@ -12,8 +12,10 @@ namespace {
 
 QIcon programIcon()
 {
+    // Window managers draw a window's own icon at 16 to 64 pixels; desktops that show it larger
+    // take the themed icon the desktop file names. Every size given here is decoded at start.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         icon.addFile(u":/icons/namrix-%1.png"_s.arg(size), QSize(size, size));
     return icon;
 }

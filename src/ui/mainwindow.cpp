@@ -11,6 +11,7 @@
 #include "textcodec.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QIntValidator>
 #include <QLabel>
@@ -88,9 +89,19 @@ void placeFrame(QWidget *parent, const QString &name, const QRect &rectangle)
 
 QFont welcomeFont()
 {
+    // 幼圆 where the system has it, otherwise an installed CJK font. Only installed families are
+    // named: for each one missing, Qt would ask fontconfig for its fallbacks before the first
+    // paint, and the answer would not change what is drawn.
+    const QStringList installed = QFontDatabase::families();
+    QStringList families;
+    for (const QString &family :
+         {u"幼圆"_s, u"YouYuan"_s, u"Noto Sans CJK SC"_s, u"WenQuanYi Zen Hei"_s}) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            families.append(family);
+    }
     QFont font;
-    // 幼圆 where the system has it, otherwise an installed CJK font.
-    font.setFamilies({u"幼圆"_s, u"YouYuan"_s, u"Noto Sans CJK SC"_s, u"WenQuanYi Zen Hei"_s});
+    if (!families.isEmpty())
+        font.setFamilies(families);
     font.setPixelSize(21);
     font.setBold(true);
     return font;
@@ -130,7 +141,7 @@ void MainWindow::createControls()
 {
     m_namesText = place<NamesTextBox>(this, u"编辑框2"_s, {15, 15, 380, 160});
     m_namesText->setFont(welcomeFont());
-    m_namesText->setContent(toText(welcomeText));
+    m_namesText->setShownText(welcomeText);
 
     m_names = new NameListModel(this);
     m_nameList = place<QListView>(this, u"列表框1"_s, {11, 11, 386, 165});

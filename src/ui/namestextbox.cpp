@@ -16,15 +16,32 @@ NamesTextBox::NamesTextBox(QWidget *parent) : QWidget(parent)
     setPalette(colours);
 }
 
+const Text &NamesTextBox::content() const
+{
+    if (!m_shownText.isNull()) {
+        m_content = toText(m_shownText);
+        m_shownText = QString();
+    }
+    return m_content;
+}
+
 void NamesTextBox::setContent(Text content)
 {
     m_content = std::move(content);
+    m_shownText = QString();
+    update();
+}
+
+void NamesTextBox::setShownText(QString text)
+{
+    m_content = {};
+    m_shownText = text.isNull() ? u""_s : std::move(text);
     update();
 }
 
 QString NamesTextBox::text() const
 {
-    return toQString(m_content);
+    return m_shownText.isNull() ? toQString(m_content) : m_shownText;
 }
 
 void NamesTextBox::paintEvent(QPaintEvent *)

@@ -16,13 +16,18 @@ class NamesTextBox final : public QWidget
 public:
     explicit NamesTextBox(QWidget *parent = nullptr);
 
-    [[nodiscard]] const Text &content() const { return m_content; }
+    [[nodiscard]] const Text &content() const;
     void setContent(Text content);
+    // Shows a text given as a QString and converts it to a Text only when content() is asked
+    // for: the first window then shows its welcome text without loading a GB18030 converter.
+    void setShownText(QString text);
     [[nodiscard]] QString text() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Text m_content;
+    mutable Text m_content;
+    // Not null while the content is held as shown text, not yet converted into m_content.
+    mutable QString m_shownText;
 };
