@@ -67,7 +67,7 @@ private:
         const qsizetype nameStart = i;
         while (i < m_page.size() && isNameCharacter(m_page[i]))
             ++i;
-        const QByteArray name = m_page.sliced(nameStart, i - nameStart).toByteArray().toLower();
+        const QByteArrayView name = m_page.sliced(nameStart, i - nameStart);
         const qsizetype close = m_page.indexOf('>', i);
         const qsizetype end = close < 0 ? m_page.size() : close + 1;
         const bool selfClosing = close > 0 && m_page[close - 1] == '/';
@@ -76,13 +76,15 @@ private:
         return end;
     }
 
-    void count(const QByteArray &name, int step)
+    void count(QByteArrayView name, int step)
     {
-        if (std::find(blockElements.begin(), blockElements.end(), QByteArrayView(name)) ==
-            blockElements.end())
+        const auto sameName = [name](QByteArrayView element) {
+            return name.compare(element, Qt::CaseInsensitive) == 0;
+        };
+        if (std::none_of(blockElements.begin(), blockElements.end(), sameName))
             return;
         m_blockDepth = std::max(0, m_blockDepth + step);
-        if (name == "table")
+        if (sameName("table"))
             m_tableDepth = std::max(0, m_tableDepth + step);
     }
 
