@@ -3,12 +3,14 @@
 # the fields apt reads, the program, and the desktop integration files, checked with the same
 # validators that distributions and software centres use.
 #
-# Usage: check-deb.sh BUILD_DIR        (CPACK=/path/to/cpack to choose the cpack binary)
+# Usage: check-deb.sh BUILD_DIR MODULE  (CPACK=/path/to/cpack to choose the cpack binary)
+#   MODULE is where the program looks for its network module, relative to the install prefix.
 set -uo pipefail
 
 app_id=io.github.quenlo.namrix
 icon_sizes=(16 24 32 48 64 128 256)
-# The program cannot start without these; dpkg-shlibdeps must have found every one in the binary.
+# The program cannot run without these; dpkg-shlibdeps must have found each in the program or its
+# network module.
 required_depends=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6)
 
 die() {
@@ -16,17 +18,18 @@ die() {
     exit 2
 }
 
-(($# == 1)) || die "usage: $0 BUILD_DIR"
+(($# == 2)) || die "usage: $0 BUILD_DIR MODULE"
 [[ -f $1/CPackConfig.cmake ]] || die "$1 is not a configured build tree (it has no CPackConfig.cmake)"
 build_dir=$(cd "$1" && pwd)
+module_path=$2
 
 cpack=${CPACK:-cpack}
 missing=()
-for tool in "$cpack" dpkg dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli od; do
+for tool in "$cpack" dpkg dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli od readelf; do
     command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 ((${#missing[@]} == 0)) ||
-    die "missing tools: ${missing[*]} (Debian packages: cmake dpkg-dev desktop-file-utils appstream)"
+    die "missing tools: ${missing[*]} (Debian packages: cmake dpkg-dev desktop-file-utils appstream binutils)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -102,6 +105,17 @@ exe=$root/usr/bin/namrix
 # shellcheck disable=SC2317 # called through check
 is_program() { [[ -f $1 && -x $1 && $(od -An -c -N4 "$1" | tr -d ' ') == '177ELF' ]]; }
 check "usr/bin/namrix is an executable program" is_program "$exe"
+# The program loads the network libraries with its module on the first analysis, not at start.
+# shellcheck disable=SC2317 # called through check
+links_no_network() { ! readelf -d "$exe" | grep -F libQt6Network; }
+check "usr/bin/namrix does not link QtNetwork" links_no_network
+module=$(realpath -m "$root/usr/$module_path")
+# shellcheck disable=SC2317 # called through check
+is_network_module() {
+    [[ -f $module && $(od -An -c -N4 "$module" | tr -d ' ') == '177ELF' ]] &&
+        readelf -d "$module" | grep -F libQt6Network
+}
+check "the network module is where the program looks for it (${module#"$root"})" is_network_module
 
 desktop=$root/usr/share/applications/$app_id.desktop
 check "desktop entry $app_id.desktop validates" desktop-file-validate "$desktop"

@@ -1,18 +1,17 @@
 #pragma once
 
+#include "analysisfailure.h"
 #include "analysispage.h"
 #include "text.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
 
 #include <chrono>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class PageFetcher;
 
 // How the program reaches the name-analysis site.
 struct AnalysisSettings
@@ -20,21 +19,11 @@ struct AnalysisSettings
     QUrl siteBase{QStringLiteral("http://www.123cha.com")}; // scheme and host, no path
     std::chrono::milliseconds timeout{20'000};              // the whole request, redirects included
     qint64 maxBodyBytes = qint64(8) * 1024 * 1024;          // a larger answer is refused
+    QString networkModule; // the file of the module that fetches pages (see loadPageFetcher())
 
-    // The public site, or the address in NAMRIX_ANALYSIS_SITE when that is set.
+    // The public site, or the address in NAMRIX_ANALYSIS_SITE when that is set, and the network
+    // module installed with the program.
     [[nodiscard]] static AnalysisSettings fromEnvironment();
-};
-
-enum class AnalysisFailure
-{
-    None,
-    Network, // refused, unreachable, closed early, bad redirect
-    Timeout,
-    Cancelled,
-    TooLarge,
-    HttpStatus, // a status outside 2xx
-    NoAnalysis, // the answer came, but holds no analysis (a marker is missing)
-    Unshowable, // the analysis came, but is built so that showing it would stall the program
 };
 
 struct AnalysisAnswer
@@ -46,18 +35,18 @@ struct AnalysisAnswer
 };
 
 // One name's analysis page fetched from the site and trimmed: asynchronous, so the caller decides
-// how to wait. Emits finished() exactly once per queryNameAnalysis(): later, from the event loop,
-// or from cancel(). One request at a time: asking again first ends the request under way as
-// Cancelled. Destroying the query abandons its request without a signal.
+// how to wait. The query keeps the time limit; the fetcher, the transfer and its size limit. Emits
+// finished() exactly once per queryNameAnalysis(): later, from the event loop, or from cancel().
+// One request at a time: asking again first ends the request under way as Cancelled. Destroying the
+// query abandons its request without a signal.
 class NameAnalysisQuery : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NameAnalysisQuery)
 
 public:
-    // The network must outlive the query.
-    NameAnalysisQuery(QNetworkAccessManager *network, AnalysisSettings settings,
-                      QObject *parent = nullptr);
+    // The fetcher must outlive the query, and serve no one else while the query lives.
+    NameAnalysisQuery(PageFetcher &fetcher, AnalysisSettings settings, QObject *parent = nullptr);
     ~NameAnalysisQuery() override;
 
     void queryNameAnalysis(const Text &name);
@@ -69,15 +58,10 @@ Q_SIGNALS:
     void finished(const AnalysisAnswer &answer);
 
 private:
-    void checkAnnouncedSize();
-    void takeArrivedBytes();
-    void onReplyFinished();
     void conclude(const AnalysisAnswer &answer);
 
-    QNetworkAccessManager *const m_network;
+    PageFetcher &m_fetcher;
     const AnalysisSettings m_settings;
-    QPointer<QNetworkReply> m_reply; // the request under way; the manager may delete it first
-    QByteArray m_body;               // of the answer under way, as far as it has come
     // Runs exactly while a request is under way, so it also tells whether one is.
     QTimer *const m_deadline = new QTimer(this);
 };

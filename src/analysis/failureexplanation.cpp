@@ -30,6 +30,8 @@ QString explainFailure(const AnalysisAnswer &answer)
     case AnalysisFailure::Unshowable:
         return withNetworkNote(u"姓名分析网站返回的页面结构异常（嵌套过深或含有超长的连续字符），"
                                u"为免程序失去响应，没有显示。"_s);
+    case AnalysisFailure::Unavailable:
+        return u"本程序的联网组件缺失或无法载入，无法分析姓名。请重新安装本程序。"_s;
     case AnalysisFailure::NoAnalysis:
         return withNetworkNote(u"姓名分析网站的回答中没有找到分析结果，网站可能已经改版。"_s);
     }

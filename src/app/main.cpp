@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 using namespace Qt::StringLiterals;
 
@@ -14,9 +16,14 @@ QIcon programIcon()
 {
     // Window managers draw a window's own icon at 16 to 64 pixels; desktops that show it larger
     // take the themed icon the desktop file names. Every size given here is decoded at start.
+    // Read as PNG outright: a reader left to detect the format loads every image format plugin
+    // to ask whether it knows the file.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64})
-        icon.addFile(u":/icons/namrix-%1.png"_s.arg(size), QSize(size, size));
+    for (const int size : {16, 24, 32, 48, 64}) {
+        QImageReader reader(u":/icons/namrix-%1.png"_s.arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 

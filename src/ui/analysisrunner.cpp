@@ -10,7 +10,6 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QNetworkAccessManager>
 #include <QProgressDialog>
 #include <QScopeGuard>
 
@@ -60,7 +59,13 @@ void AnalysisRunner::runAnalysis(const Text &name)
 
 AnalysisAnswer AnalysisRunner::fetch(const Text &name)
 {
-    NameAnalysisQuery query(network(), m_settings);
+    PageFetcher *const fetcher = pageFetcher();
+    if (!fetcher) {
+        AnalysisAnswer unavailable;
+        unavailable.failure = AnalysisFailure::Unavailable;
+        return unavailable;
+    }
+    NameAnalysisQuery query(*fetcher, m_settings);
     std::optional<AnalysisAnswer> answer;
     QEventLoop waiting;
     connect(&query, &NameAnalysisQuery::finished, &waiting,
@@ -88,9 +93,13 @@ AnalysisAnswer AnalysisRunner::fetch(const Text &name)
     return *answer;
 }
 
-QNetworkAccessManager *AnalysisRunner::network()
+PageFetcher *AnalysisRunner::pageFetcher()
 {
-    if (!m_network)
-        m_network = new QNetworkAccessManager(this);
-    return m_network;
+    if (!m_fetcher) {
+        QString error;
+        m_fetcher = loadPageFetcher(m_settings.networkModule, &error);
+        if (!m_fetcher)
+            qWarning("namrix: cannot load the network module: %s", qUtf8Printable(error));
+    }
+    return m_fetcher.get();
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "analysisquery.h"
+#include "pagefetcher.h"
 #include "text.h"
 
 #include <QObject>
 
+#include <memory>
+
 class ApplicationState;
 class MainWindow;
 class UserDialogs;
-class QNetworkAccessManager;
 
 // An analysis run: fetch one name's page, keep it as the current analysis page, and show it in
 // the result window, while the main window's title tells the user what is happening.
@@ -28,13 +30,14 @@ public:
 private:
     // Waits for the site while the program keeps painting; the user may cancel.
     AnalysisAnswer fetch(const Text &name);
-    QNetworkAccessManager *network();
+    // Null when the network module cannot be loaded.
+    PageFetcher *pageFetcher();
 
     MainWindow &m_window;
     ApplicationState &m_state;
     UserDialogs &m_dialogs;
     AnalysisSettings m_settings;
-    // Created on the first analysis: start-up does not need the network.
-    QNetworkAccessManager *m_network = nullptr;
+    // Loaded on the first analysis: start-up does not need the network.
+    std::unique_ptr<PageFetcher> m_fetcher;
     bool m_running = false;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysisquery.h"
+#include "networkpagefetcher.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QObject>
 #include <QSignalSpy>
@@ -39,17 +39,20 @@ private Q_SLOTS:
     void connectionRefused();
     void cancel();
     void askingAgainCancelsTheFirst();
+    void networkModule_loadsAndFetches();
+    void networkModule_unusable_isReported_data();
+    void networkModule_unusable_isReported();
     void explainFailure_data();
     void explainFailure();
 };
 
-// One query on its own network, with what it reports recorded.
+// One query with its own fetcher, with what it reports recorded.
 class QueryRun
 {
     Q_DISABLE_COPY_MOVE(QueryRun)
 
 public:
-    explicit QueryRun(const AnalysisSettings &settings) : query(&network, settings) {}
+    explicit QueryRun(const AnalysisSettings &settings) : query(fetcher, settings) {}
 
     [[nodiscard]] AnalysisAnswer answer(qsizetype index = 0) const
     {
@@ -58,10 +61,10 @@ public:
     // True once every reply the query used has been deleted.
     [[nodiscard]] bool repliesGone() const
     {
-        return network.findChildren<QNetworkReply *>().isEmpty();
+        return fetcher.findChildren<QNetworkReply *>().isEmpty();
     }
 
-    QNetworkAccessManager network;
+    NetworkPageFetcher fetcher;
     NameAnalysisQuery query;
     QSignalSpy finished{&query, &NameAnalysisQuery::finished};
 };

@@ -35,6 +35,7 @@ struct MainWindowFixture
     {
         AnalysisSettings settings;
         settings.siteBase = QUrl(QStringLiteral("http://127.0.0.1:9"));
+        settings.networkModule = QStringLiteral(NAMRIX_TEST_NETWORK_MODULE);
         return settings;
     }
 

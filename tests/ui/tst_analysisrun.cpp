@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void twoRuns_secondPageReplacesFirst();
     void failedFetch_showsAnExplanation_data();
     void failedFetch_showsAnExplanation();
+    void missingNetworkModule_showsAnExplanation();
     void hostilePage_isNotShown();
     void cancelWhileWaiting_abandonsTheWait();
     void resultWindow_closedAnyWay_restoresTitle();
@@ -123,6 +125,7 @@ private:
         AnalysisSettings result;
         result.siteBase = m_server->baseUrl();
         result.timeout = std::chrono::seconds(30);
+        result.networkModule = QStringLiteral(NAMRIX_TEST_NETWORK_MODULE);
         return result;
     }
 
@@ -270,6 +273,25 @@ void AnalysisRunTest::failedFetch_showsAnExplanation()
              qPrintable(script.seen.constFirst().text));
     QCOMPARE(fixture.state.currentAnalysisPage(), std::optional(Text()));
     QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
+}
+
+void AnalysisRunTest::missingNetworkModule_showsAnExplanation()
+{
+    AnalysisSettings broken = settings();
+    broken.networkModule = u"/nonexistent/libnamrix-network.so"_s;
+    m_fixture = std::make_unique<MainWindowFixture>(broken);
+    MainWindowFixture &fixture = *m_fixture;
+    ResultWindowScript script(fixture.window.get());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot load the network module"_s));
+    fixture.dialogs.textAnswers = {u"陈伟"_s};
+    fixture.menuItem(u"分析指定姓名"_s)->trigger();
+
+    QCOMPARE(script.seen.size(), 1);
+    QVERIFY2(script.seen.constFirst().text.contains(u"重新安装"_s),
+             qPrintable(script.seen.constFirst().text));
+    QCOMPARE(fixture.state.currentAnalysisPage(), std::optional(Text()));
+    QVERIFY(m_server->requestLines().isEmpty());
 }
 
 void AnalysisRunTest::hostilePage_isNotShown()

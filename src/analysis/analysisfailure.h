@@ -1,0 +1,15 @@
+#pragma once
+
+// Why a name's analysis could not be shown.
+enum class AnalysisFailure
+{
+    None,
+    Network, // refused, unreachable, closed early, bad redirect
+    Timeout,
+    Cancelled,
+    TooLarge,
+    HttpStatus,  // a status outside 2xx
+    NoAnalysis,  // the answer came, but holds no analysis (a marker is missing)
+    Unshowable,  // the analysis came, but is built so that showing it would stall the program
+    Unavailable, // the program's network module is missing or does not load
+};
