@@ -9,9 +9,9 @@
 #include "namestextbox.h"
 #include "savefiledialog.h"
 #include "textcodec.h"
+#include "windowfonts.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QIntValidator>
 #include <QLabel>
@@ -87,26 +87,6 @@ void placeFrame(QWidget *parent, const QString &name, const QRect &rectangle)
     frame->setFrameShadow(QFrame::Sunken);
 }
 
-QFont welcomeFont()
-{
-    // 幼圆 where the system has it, otherwise an installed CJK font. Only installed families are
-    // named: for each one missing, Qt would ask fontconfig for its fallbacks before the first
-    // paint, and the answer would not change what is drawn.
-    const QStringList installed = QFontDatabase::families();
-    QStringList families;
-    for (const QString &family :
-         {u"幼圆"_s, u"YouYuan"_s, u"Noto Sans CJK SC"_s, u"WenQuanYi Zen Hei"_s}) {
-        if (installed.contains(family, Qt::CaseInsensitive))
-            families.append(family);
-    }
-    QFont font;
-    if (!families.isEmpty())
-        font.setFamilies(families);
-    font.setPixelSize(21);
-    font.setBold(true);
-    return font;
-}
-
 // Front to back, as the controls overlap: the welcome text covers the list.
 const QStringList stackingOrder = {
     u"编辑框2"_s, u"列表框1"_s, u"按钮5"_s,   u"按钮3"_s,   u"按钮4"_s,   u"按钮2"_s,
@@ -123,9 +103,7 @@ MainWindow::MainWindow(ApplicationState &state, UserDialogs &dialogs,
     setObjectName(u"MainWindow"_s);
     setWindowTitle(u"QuenloNamrix"_s);
     setFixedSize(clientSize);
-    QFont windowFont = font();
-    windowFont.setPixelSize(12);
-    setFont(windowFont);
+    setFont(windowFont(font()));
 
     createControls();
     m_analysis = new AnalysisRunner(*this, state, dialogs, std::move(analysisSettings), this);

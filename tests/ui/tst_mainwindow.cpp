@@ -5,10 +5,19 @@
 #include "textcodec.h"
 
 #include <QAbstractItemModelTester>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
+#include <QGlyphRun>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +45,39 @@ bool drawnFrom(const QString &givenName, const Text &pool)
     return true;
 }
 
+const QString simplifiedChineseFace = u"Noto Sans CJK SC"_s;
+
+// The faces that draw text in font, in order.
+QList<QRawFont> facesDrawing(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<QRawFont> faces;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun &run : runs)
+        faces.append(run.rawFont());
+    return faces;
+}
+
+// How many pixels text darkens, drawn black on white.
+qsizetype inkOf(const QString &text, const QFont &font)
+{
+    QImage image(200, 40, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    painter.end();
+    qsizetype dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        dark += std::count_if(line, line + image.width(), [](uchar grey) { return grey < 128; });
+    }
+    return dark;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject
@@ -47,6 +89,9 @@ private Q_SLOTS:
     void controls_sitWhereTheLayoutPutsThem_data();
     void controls_sitWhereTheLayoutPutsThem();
     void controls_stackFrontToBackAsDesigned();
+    void chineseText_takesSimplifiedFormsFromOneFace_data();
+    void chineseText_takesSimplifiedFormsFromOneFace();
+    void welcomeText_isBoldAt21Pixels();
     void generate_fillsListAndNamesText_data();
     void generate_fillsListAndNamesText();
     void generate_hidesWelcomeTextForGood_data();
@@ -145,6 +190,45 @@ void MainWindowTest::controls_stackFrontToBackAsDesigned()
     // The welcome text covers the middle of the list, whose edges show around it.
     const QPoint middle = fixture.list()->geometry().center();
     QCOMPARE(fixture.window->childAt(middle), fixture.control<QWidget>(u"编辑框2"_s));
+}
+
+void MainWindowTest::chineseText_takesSimplifiedFormsFromOneFace_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("caption") << u"按钮1"_s << u"生成名字"_s;
+    QTest::newRow("label") << u"标签4"_s << u"性别"_s;
+    QTest::newRow("welcome text") << u"编辑框2"_s << u"欢迎使用"_s;
+}
+
+void MainWindowTest::chineseText_takesSimplifiedFormsFromOneFace()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    if (!QFontDatabase::families().contains(simplifiedChineseFace))
+        QSKIP("Noto Sans CJK SC is not installed (Debian package fonts-noto-cjk)");
+    MainWindowFixture fixture;
+
+    const QList<QRawFont> faces = facesDrawing(text, fixture.control<QWidget>(control)->font());
+
+    // Whatever the locale; and the welcome text's bold comes from the window's own face.
+    QCOMPARE(faces.size(), 1);
+    QCOMPARE(faces.constFirst().familyName(), simplifiedChineseFace);
+    QCOMPARE(faces.constFirst().styleName(), u"Regular"_s);
+}
+
+void MainWindowTest::welcomeText_isBoldAt21Pixels()
+{
+    MainWindowFixture fixture;
+    const QFont welcome = fixture.control<NamesTextBox>(u"编辑框2"_s)->font();
+    QFont regular = welcome;
+    regular.setBold(false);
+
+    QCOMPARE(QFontInfo(welcome).pixelSize(), 21);
+    const qsizetype boldInk = inkOf(u"欢迎使用"_s, welcome);
+    const qsizetype regularInk = inkOf(u"欢迎使用"_s, regular);
+    QVERIFY2(boldInk > regularInk * 115 / 100,
+             qPrintable(u"bold %1, regular %2 dark pixels"_s.arg(boldInk).arg(regularInk)));
 }
 
 void MainWindowTest::generate_fillsListAndNamesText_data()
