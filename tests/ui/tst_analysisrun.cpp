@@ -104,7 +104,6 @@ private Q_SLOTS:
     void twoRuns_secondPageReplacesFirst();
     void failedFetch_showsAnExplanation_data();
     void failedFetch_showsAnExplanation();
-    void missingNetworkModule_showsAnExplanation();
     void hostilePage_isNotShown();
     void cancelWhileWaiting_abandonsTheWait();
     void resultWindow_closedAnyWay_restoresTitle();
@@ -250,15 +249,28 @@ void AnalysisRunTest::failedFetch_showsAnExplanation_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("not found") << 404 << sitePage(u"陈伟"_s);
-    QTest::newRow("server error") << 500 << QByteArray("oops");
-    QTest::newRow("no analysis in the page") << 200 << QByteArray("<html>maintenance</html>");
+    QTest::addColumn<bool>("moduleMissing");
+    QTest::addColumn<QString>("telling");
+    QTest::newRow("not found") << 404 << sitePage(u"陈伟"_s) << false << u"联网"_s;
+    QTest::newRow("server error") << 500 << QByteArray("oops") << false << u"联网"_s;
+    QTest::newRow("no analysis in the page")
+        << 200 << QByteArray("<html>maintenance</html>") << false << u"联网"_s;
+    // An installation without its network module: no request goes out.
+    QTest::newRow("network module missing") << 200 << sitePage(u"陈伟"_s) << true << u"重新安装"_s;
 }
 
 void AnalysisRunTest::failedFetch_showsAnExplanation()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
+    QFETCH(bool, moduleMissing);
+    QFETCH(QString, telling);
+    if (moduleMissing) {
+        AnalysisSettings broken = settings();
+        broken.networkModule = u"/nonexistent/libnamrix-network.so"_s;
+        m_fixture = std::make_unique<MainWindowFixture>(broken);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot load the network module"_s));
+    }
     MainWindowFixture &fixture = *m_fixture;
     LoopbackHttpServer::Response response = LoopbackHttpServer::page(body);
     response.status = status;
@@ -269,29 +281,11 @@ void AnalysisRunTest::failedFetch_showsAnExplanation()
     fixture.menuItem(u"分析指定姓名"_s)->trigger();
 
     QCOMPARE(script.seen.size(), 1);
-    QVERIFY2(script.seen.constFirst().text.contains(u"联网"_s),
+    QVERIFY2(script.seen.constFirst().text.contains(telling),
              qPrintable(script.seen.constFirst().text));
     QCOMPARE(fixture.state.currentAnalysisPage(), std::optional(Text()));
     QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
-}
-
-void AnalysisRunTest::missingNetworkModule_showsAnExplanation()
-{
-    AnalysisSettings broken = settings();
-    broken.networkModule = u"/nonexistent/libnamrix-network.so"_s;
-    m_fixture = std::make_unique<MainWindowFixture>(broken);
-    MainWindowFixture &fixture = *m_fixture;
-    ResultWindowScript script(fixture.window.get());
-
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot load the network module"_s));
-    fixture.dialogs.textAnswers = {u"陈伟"_s};
-    fixture.menuItem(u"分析指定姓名"_s)->trigger();
-
-    QCOMPARE(script.seen.size(), 1);
-    QVERIFY2(script.seen.constFirst().text.contains(u"重新安装"_s),
-             qPrintable(script.seen.constFirst().text));
-    QCOMPARE(fixture.state.currentAnalysisPage(), std::optional(Text()));
-    QVERIFY(m_server->requestLines().isEmpty());
+    QCOMPARE(m_server->requestLines().isEmpty(), moduleMissing);
 }
 
 void AnalysisRunTest::hostilePage_isNotShown()
