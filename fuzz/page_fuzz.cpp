@@ -5,6 +5,7 @@
 // Input: the page (read as Text::fromBytes() reads it, so up to its first zero byte).
 
 #include "analysispage.h"
+#include "bytemodel.h"
 #include "fuzzinput.h"
 #include "pageshape.h"
 #include "text.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr auto npos = std::string_view::npos;
 constexpr std::string_view startMarker = "<table id=";
 constexpr std::string_view endMarker = R"(<div id="footer">)";
 
@@ -30,25 +30,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> replaceme
      "\xa1\xef\xb9\xc8\xb8\xe8\xcb\xd1\xcb\xf7\xd2\xbb\xcf\xc2\xd5\xe2\xb8\xf6\xc3\xfb\xd7\xd6\xa1"
      "\xef"},
 }};
-
-std::string_view bytesOf(const Text &text)
-{
-    return {text.toBytes().constData(), std::size_t(text.size())};
-}
-
-std::string replacedAll(std::string_view bytes, std::string_view target,
-                        std::string_view replacement)
-{
-    std::string result;
-    std::size_t from = 0;
-    for (std::size_t hit = bytes.find(target); hit != npos; hit = bytes.find(target, from)) {
-        result.append(bytes.substr(from, hit - from));
-        result.append(replacement);
-        from = hit + target.size();
-    }
-    result.append(bytes.substr(from));
-    return result;
-}
 
 void checkTrim(const Text &page, const Text &trimmed)
 {
@@ -70,7 +51,7 @@ void checkRewrite(const Text &page)
     bool anyTarget = false;
     for (const auto &[target, replacement] : replacements) {
         anyTarget = anyTarget || bytesOf(page).find(target) != npos;
-        expected = replacedAll(expected, target, replacement);
+        expected = modelReplaceAll(expected, target, replacement);
     }
     FUZZ_REQUIRE(bytesOf(rewritten) == expected);
     if (!anyTarget)

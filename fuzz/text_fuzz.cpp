@@ -5,6 +5,7 @@
 // Input: start (8 bytes), length (8 bytes), needle and replacement (each one length byte, then
 // its bytes), a 32-bit integer, then the text itself (the rest).
 
+#include "bytemodel.h"
 #include "fuzzinput.h"
 #include "text.h"
 #include "textcodec.h"
@@ -21,18 +22,6 @@
 #include <vector>
 
 namespace {
-
-constexpr auto npos = std::string_view::npos;
-
-std::string_view bytesOf(const Text &text)
-{
-    return {text.toBytes().constData(), std::size_t(text.size())};
-}
-
-QByteArrayView viewOf(std::string_view bytes)
-{
-    return {bytes.data(), qsizetype(bytes.size())};
-}
 
 void requireWellFormed(const Text &text)
 {
@@ -91,28 +80,12 @@ void checkFind(const Text &text, const Text &needle)
         FUZZ_REQUIRE(text.substring(at, needle.size()) == needle);
 }
 
-std::string expectedReplaceAll(std::string_view bytes, std::string_view needle,
-                               std::string_view replacement)
-{
-    if (needle.empty())
-        return std::string(bytes);
-    std::string result;
-    std::size_t from = 0;
-    for (std::size_t hit = bytes.find(needle); hit != npos; hit = bytes.find(needle, from)) {
-        result.append(bytes.substr(from, hit - from));
-        result.append(replacement);
-        from = hit + needle.size();
-    }
-    result.append(bytes.substr(from));
-    return result;
-}
-
 void checkReplaceAll(const Text &text, const Text &needle, const Text &replacement)
 {
     const Text replaced = text.replaceAll(needle, replacement);
     requireWellFormed(replaced);
     FUZZ_REQUIRE(bytesOf(replaced) ==
-                 expectedReplaceAll(bytesOf(text), bytesOf(needle), bytesOf(replacement)));
+                 modelReplaceAll(bytesOf(text), bytesOf(needle), bytesOf(replacement)));
     if (text.find(needle) == 0 || needle.isEmpty())
         FUZZ_REQUIRE(replaced == text);
     FUZZ_REQUIRE(text.replaceAll(needle, needle) == text);

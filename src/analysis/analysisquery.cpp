@@ -6,13 +6,6 @@
 
 namespace {
 
-AnalysisAnswer failed(AnalysisFailure failure)
-{
-    AnalysisAnswer answer;
-    answer.failure = failure;
-    return answer;
-}
-
 AnalysisAnswer answerFromPage(const FetchedPage &page)
 {
     AnalysisAnswer answer;
@@ -34,7 +27,7 @@ NameAnalysisQuery::NameAnalysisQuery(PageFetcher &fetcher, AnalysisSettings sett
 {
     m_deadline->setSingleShot(true);
     connect(m_deadline, &QTimer::timeout, this,
-            [this] { conclude(failed(AnalysisFailure::Timeout)); });
+            [this] { conclude(AnalysisAnswer::failed(AnalysisFailure::Timeout)); });
 }
 
 NameAnalysisQuery::~NameAnalysisQuery()
@@ -55,7 +48,7 @@ void NameAnalysisQuery::queryNameAnalysis(const Text &name)
 void NameAnalysisQuery::cancel()
 {
     if (m_deadline->isActive())
-        conclude(failed(AnalysisFailure::Cancelled));
+        conclude(AnalysisAnswer::failed(AnalysisFailure::Cancelled));
 }
 
 void NameAnalysisQuery::conclude(const AnalysisAnswer &answer)

@@ -32,6 +32,13 @@ struct AnalysisAnswer
     Text fragment;
     AnalysisFailure failure = AnalysisFailure::None;
     int httpStatus = 0; // the site's last status, 0 when none came
+
+    [[nodiscard]] static AnalysisAnswer failed(AnalysisFailure failure)
+    {
+        AnalysisAnswer answer;
+        answer.failure = failure;
+        return answer;
+    }
 };
 
 // One name's analysis page fetched from the site and trimmed: asynchronous, so the caller decides

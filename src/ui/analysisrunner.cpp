@@ -60,11 +60,8 @@ void AnalysisRunner::runAnalysis(const Text &name)
 AnalysisAnswer AnalysisRunner::fetch(const Text &name)
 {
     PageFetcher *const fetcher = pageFetcher();
-    if (!fetcher) {
-        AnalysisAnswer unavailable;
-        unavailable.failure = AnalysisFailure::Unavailable;
-        return unavailable;
-    }
+    if (!fetcher)
+        return AnalysisAnswer::failed(AnalysisFailure::Unavailable);
     NameAnalysisQuery query(*fetcher, m_settings);
     std::optional<AnalysisAnswer> answer;
     QEventLoop waiting;

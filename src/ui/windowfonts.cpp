@@ -8,10 +8,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Only installed families are named: for each one missing, Qt would ask fontconfig for its
-// fallbacks before the first paint, and the answer would not change what is drawn.
+// fallbacks before the first paint, and the answer would not change what is drawn. The list of
+// installed families is read once; the program installs no fonts of its own.
 QStringList installedOf(const QStringList &preferred)
 {
-    const QStringList installed = QFontDatabase::families();
+    static const QStringList installed = QFontDatabase::families();
     QStringList families;
     for (const QString &family : preferred) {
         if (installed.contains(family, Qt::CaseInsensitive))
