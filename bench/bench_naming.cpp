@@ -1,6 +1,7 @@
-#include "applicationstate.h"
+#include "analysisstate.h"
 #include "mainwindow.h"
 #include "namegenerator.h"
+#include "namestextbox.h"
 #include "textcodec.h"
 #include "userdialogs.h"
 
@@ -46,16 +47,17 @@ public:
 
 void BM_GenerateClick(benchmark::State &state)
 {
-    ApplicationState applicationState;
+    AnalysisState analysisState;
     NoDialogs dialogs;
-    MainWindow window(applicationState, dialogs, AnalysisSettings::fromEnvironment());
+    MainWindow window(analysisState, dialogs, AnalysisSettings::fromEnvironment());
     window.show();
     window.findChild<QLineEdit *>(u"编辑框3"_s)->setText(QString::number(state.range(0)));
     auto *generateButton = window.findChild<QPushButton *>(u"按钮1"_s);
     auto *list = window.findChild<QListView *>(u"列表框1"_s);
+    auto *namesText = window.findChild<NamesTextBox *>(u"编辑框2"_s);
     for (auto _ : state) {
         generateButton->click();
-        if (list->model()->rowCount() != state.range(0) || window.namesText().isEmpty())
+        if (list->model()->rowCount() != state.range(0) || namesText->content().isEmpty())
             state.SkipWithError("the click did not fill the list and the names text");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -3,14 +3,12 @@
 # the fields apt reads, the program, and the desktop integration files, checked with the same
 # validators that distributions and software centres use.
 #
-# Usage: check-deb.sh BUILD_DIR MODULE  (CPACK=/path/to/cpack to choose the cpack binary)
-#   MODULE is where the program looks for its network module, relative to the install prefix.
+# Usage: check-deb.sh BUILD_DIR ICON_SIZE...  (CPACK=/path/to/cpack to choose the cpack binary)
+#   ICON_SIZE: each size the icon is installed in, as the build lists them.
 set -uo pipefail
 
 app_id=io.github.quenlo.namrix
-icon_sizes=(16 24 32 48 64 128 256)
-# The program cannot run without these; dpkg-shlibdeps must have found each in the program or its
-# network module.
+# The program cannot run without these; dpkg-shlibdeps must have found each in the program.
 required_depends=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6)
 
 die() {
@@ -18,10 +16,11 @@ die() {
     exit 2
 }
 
-(($# == 2)) || die "usage: $0 BUILD_DIR MODULE"
+(($# >= 2)) || die "usage: $0 BUILD_DIR ICON_SIZE..."
 [[ -f $1/CPackConfig.cmake ]] || die "$1 is not a configured build tree (it has no CPackConfig.cmake)"
 build_dir=$(cd "$1" && pwd)
-module_path=$2
+shift
+icon_sizes=("$@")
 
 cpack=${CPACK:-cpack}
 missing=()
@@ -105,17 +104,20 @@ exe=$root/usr/bin/namrix
 # shellcheck disable=SC2317 # called through check
 is_program() { [[ -f $1 && -x $1 && $(od -An -c -N4 "$1" | tr -d ' ') == '177ELF' ]]; }
 check "usr/bin/namrix is an executable program" is_program "$exe"
-# The program loads the network libraries with its module on the first analysis, not at start.
+# The loader reads an empty run path entry as the current folder, and a relative one from it: a
+# library planted there would run inside the program. Shows the offending entries, if any.
 # shellcheck disable=SC2317 # called through check
-links_no_network() { ! readelf -d "$exe" | grep -F libQt6Network; }
-check "usr/bin/namrix does not link QtNetwork" links_no_network
-module=$(realpath -m "$root/usr/$module_path")
-# shellcheck disable=SC2317 # called through check
-is_network_module() {
-    [[ -f $module && $(od -An -c -N4 "$module" | tr -d ' ') == '177ELF' ]] &&
-        readelf -d "$module" | grep -F libQt6Network
+run_path_is_absolute() {
+    readelf -d "$1" | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]$/\2/p' | tr ':' '\n' |
+        grep -v '^/' | sed 's/^$/(empty entry)/' | grep . && return 1
+    return 0
 }
-check "the network module is where the program looks for it (${module#"$root"})" is_network_module
+check "usr/bin/namrix has no empty or relative run path entry" run_path_is_absolute "$exe"
+while IFS= read -r -d '' built; do
+    [[ $(od -An -c -N4 "$built" | tr -d ' ') == '177ELF' ]] || continue
+    check "built ${built#"$build_dir"/} has no empty or relative run path entry" \
+        run_path_is_absolute "$built"
+done < <(find "$build_dir" -type f -perm -u+x ! -path '*/CMakeFiles/*' -print0)
 
 desktop=$root/usr/share/applications/$app_id.desktop
 check "desktop entry $app_id.desktop validates" desktop-file-validate "$desktop"

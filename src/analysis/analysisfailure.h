@@ -8,8 +8,7 @@ enum class AnalysisFailure
     Timeout,
     Cancelled,
     TooLarge,
-    HttpStatus,  // a status outside 2xx
-    NoAnalysis,  // the answer came, but holds no analysis (a marker is missing)
-    Unshowable,  // the analysis came, but is built so that showing it would stall the program
-    Unavailable, // the program's network module is missing or does not load
+    HttpStatus, // a status outside 2xx
+    NoAnalysis, // the answer came, but holds no analysis (a marker is missing)
+    Unshowable, // the analysis came, but is built so that showing it would stall the program
 };

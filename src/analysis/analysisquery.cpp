@@ -1,5 +1,6 @@
 #include "analysisquery.h"
 
+#include "analysispage.h"
 #include "analysisurl.h"
 #include "answerdecoding.h"
 #include "pagefetcher.h"

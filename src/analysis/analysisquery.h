@@ -1,30 +1,13 @@
 #pragma once
 
 #include "analysisfailure.h"
-#include "analysispage.h"
+#include "analysissettings.h"
 #include "text.h"
 
 #include <QObject>
-#include <QString>
 #include <QTimer>
-#include <QUrl>
-
-#include <chrono>
 
 class PageFetcher;
-
-// How the program reaches the name-analysis site.
-struct AnalysisSettings
-{
-    QUrl siteBase{QStringLiteral("http://www.123cha.com")}; // scheme and host, no path
-    std::chrono::milliseconds timeout{20'000};              // the whole request, redirects included
-    qint64 maxBodyBytes = qint64(8) * 1024 * 1024;          // a larger answer is refused
-    QString networkModule; // the file of the module that fetches pages (see loadPageFetcher())
-
-    // The public site, or the address in NAMRIX_ANALYSIS_SITE when that is set, and the network
-    // module installed with the program.
-    [[nodiscard]] static AnalysisSettings fromEnvironment();
-};
 
 struct AnalysisAnswer
 {
@@ -72,6 +55,3 @@ private:
     // Runs exactly while a request is under way, so it also tells whether one is.
     QTimer *const m_deadline = new QTimer(this);
 };
-
-// A short Chinese explanation of a failure, for the user: plain text, empty for None.
-[[nodiscard]] QString explainFailure(const AnalysisAnswer &answer);

@@ -1,6 +1,4 @@
-#include "analysisquery.h"
-
-#include <QCoreApplication>
+#include "analysissettings.h"
 
 AnalysisSettings AnalysisSettings::fromEnvironment()
 {
@@ -9,8 +7,5 @@ AnalysisSettings AnalysisSettings::fromEnvironment()
     const QString site = qEnvironmentVariable("NAMRIX_ANALYSIS_SITE");
     if (!site.isEmpty())
         settings.siteBase = QUrl::fromUserInput(site);
-    // Found from the executable's own folder, so that an installed tree works wherever it lies.
-    settings.networkModule = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                             QString::fromUtf8(NAMRIX_NETWORK_MODULE_FROM_PROGRAM);
     return settings;
 }

@@ -1,3 +1,5 @@
+#include "failureexplanation.h"
+
 #include "analysisquery.h"
 
 using namespace Qt::StringLiterals;
@@ -21,7 +23,7 @@ QString explainFailure(const AnalysisAnswer &answer)
     case AnalysisFailure::Timeout:
         return withNetworkNote(u"姓名分析网站长时间没有回应，已放弃等待。"_s);
     case AnalysisFailure::Cancelled:
-        return withNetworkNote(u"已取消本次姓名分析。"_s);
+        return u"已取消本次姓名分析。"_s;
     case AnalysisFailure::TooLarge:
         return withNetworkNote(u"姓名分析网站的回答过大，已停止接收。"_s);
     case AnalysisFailure::HttpStatus:
@@ -30,8 +32,6 @@ QString explainFailure(const AnalysisAnswer &answer)
     case AnalysisFailure::Unshowable:
         return withNetworkNote(u"姓名分析网站返回的页面结构异常（嵌套过深或含有超长的连续字符），"
                                u"为免程序失去响应，没有显示。"_s);
-    case AnalysisFailure::Unavailable:
-        return u"本程序的联网组件缺失或无法载入，无法分析姓名。请重新安装本程序。"_s;
     case AnalysisFailure::NoAnalysis:
         return withNetworkNote(u"姓名分析网站的回答中没有找到分析结果，网站可能已经改版。"_s);
     }

@@ -6,7 +6,6 @@
 #include <QObject>
 
 #include <functional>
-#include <memory>
 
 class QUrl;
 
@@ -20,9 +19,8 @@ struct FetchedPage
     AnalysisFailure failure = AnalysisFailure::None;
 };
 
-// Fetches pages over HTTP. The implementation lives in a module of its own (see
-// loadPageFetcher()), so that the network libraries are loaded on the first analysis and cost the
-// program's start nothing.
+// Fetches pages over HTTP. An interface, so that this library stays free of QtNetwork (the fuzz
+// targets link it alone) and a test can count what a query asks of its fetcher.
 class PageFetcher
 {
     Q_DISABLE_COPY_MOVE(PageFetcher)
@@ -41,24 +39,3 @@ public:
     // Drops the fetch under way without calling its done; does nothing when none is under way.
     virtual void abandon() = 0;
 };
-
-// What the network module provides.
-class PageFetcherFactory
-{
-    Q_DISABLE_COPY_MOVE(PageFetcherFactory)
-
-public:
-    PageFetcherFactory() = default;
-    virtual ~PageFetcherFactory() = default;
-
-    [[nodiscard]] virtual std::unique_ptr<PageFetcher> createPageFetcher() = 0;
-};
-
-#define NAMRIX_PAGE_FETCHER_FACTORY_IID "io.github.quenlo.namrix.PageFetcherFactory/1.0"
-Q_DECLARE_INTERFACE(PageFetcherFactory, NAMRIX_PAGE_FETCHER_FACTORY_IID)
-
-// Loads the network module at modulePath and makes a fetcher with it. Returns null when the
-// module is missing or is not one, and then says why in *error. The module stays loaded for the
-// rest of the program, so fetchers may outlive this call.
-[[nodiscard]] std::unique_ptr<PageFetcher> loadPageFetcher(const QString &modulePath,
-                                                           QString *error);

@@ -1,9 +1,10 @@
-#include "applicationstate.h"
+#include "analysisstate.h"
 #include "mainwindow.h"
 #include "processsetup.h"
 #include "qtuserdialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -14,13 +15,13 @@ namespace {
 
 QIcon programIcon()
 {
-    // Window managers draw a window's own icon at 16 to 64 pixels; desktops that show it larger
-    // take the themed icon the desktop file names. Every size given here is decoded at start.
-    // Read as PNG outright: a reader left to detect the format loads every image format plugin
-    // to ask whether it knows the file.
+    // Every size compiled in is decoded at start. Read as PNG outright: a reader left to detect
+    // the format loads every image format plugin to ask whether it knows the file.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64}) {
-        QImageReader reader(u":/icons/namrix-%1.png"_s.arg(size), "png");
+    const QDir icons(u":/icons"_s);
+    const QStringList files = icons.entryList(QDir::Files);
+    for (const QString &file : files) {
+        QImageReader reader(icons.filePath(file), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
@@ -38,7 +39,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(u"io.github.quenlo.namrix"_s);
     QApplication::setWindowIcon(programIcon());
 
-    ApplicationState state;
+    AnalysisState state;
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &application,
                      [&state] { state.releaseAnalysisPage(); });
 

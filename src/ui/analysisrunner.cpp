@@ -1,12 +1,14 @@
 #include "analysisrunner.h"
 
 #include "analysispage.h"
-#include "applicationstate.h"
-#include "mainwindow.h"
+#include "analysisstate.h"
+#include "failureexplanation.h"
+#include "networkpagefetcher.h"
 #include "pageshape.h"
 #include "resultwindow.h"
 #include "textcodec.h"
 #include "userdialogs.h"
+#include "windowtitles.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -15,16 +17,13 @@
 
 using namespace Qt::StringLiterals;
 
-AnalysisRunner::AnalysisRunner(MainWindow &window, ApplicationState &state, UserDialogs &dialogs,
+AnalysisRunner::AnalysisRunner(QWidget &window, AnalysisState &state, UserDialogs &dialogs,
                                AnalysisSettings settings, QObject *parent)
     : QObject(parent), m_window(window), m_state(state), m_dialogs(dialogs),
       m_settings(std::move(settings))
 {}
 
-void AnalysisRunner::analyseSelectedName()
-{
-    runAnalysis(m_window.selectedNameText());
-}
+AnalysisRunner::~AnalysisRunner() = default;
 
 void AnalysisRunner::analyseEnteredName()
 {
@@ -43,26 +42,26 @@ void AnalysisRunner::runAnalysis(const Text &name)
     const auto finish = qScopeGuard([this] { m_running = false; });
 
     const QString shownName = toQString(name);
-    m_window.setWindowTitle(u"正在分析 - ["_s + shownName + u"]"_s);
+    WindowTitles::setShown(m_window, WindowTitles::analysing(shownName));
     AnalysisAnswer answer = fetch(name);
     m_state.setCurrentAnalysisPage(answer.fragment);
     m_state.setCurrentAnalysisPage(rewriteAnalysisPage(*m_state.currentAnalysisPage()));
     if (answer.failure == AnalysisFailure::None && !canShowSafely(*m_state.currentAnalysisPage()))
         answer.failure = AnalysisFailure::Unshowable;
-    m_window.setWindowTitle(u"QuenloNamrix - 分析结果 - ["_s + shownName + u"]"_s);
+    const QString resultTitle = WindowTitles::result(shownName);
+    WindowTitles::setShown(m_window, resultTitle);
 
-    ResultWindow result(m_window, m_state.currentAnalysisPage(), explainFailure(answer), m_dialogs,
-                        m_settings.siteBase);
+    ResultWindow result(m_window, resultTitle, m_state.currentAnalysisPage(),
+                        explainFailure(answer), m_dialogs, m_settings.siteBase);
     result.exec();
-    m_window.setWindowTitle(u"QuenloNamrix"_s);
+    WindowTitles::setShown(m_window, WindowTitles::program());
 }
 
 AnalysisAnswer AnalysisRunner::fetch(const Text &name)
 {
-    PageFetcher *const fetcher = pageFetcher();
-    if (!fetcher)
-        return AnalysisAnswer::failed(AnalysisFailure::Unavailable);
-    NameAnalysisQuery query(*fetcher, m_settings);
+    if (!m_fetcher)
+        m_fetcher = std::make_unique<NetworkPageFetcher>();
+    NameAnalysisQuery query(*m_fetcher, m_settings);
     std::optional<AnalysisAnswer> answer;
     QEventLoop waiting;
     connect(&query, &NameAnalysisQuery::finished, &waiting,
@@ -73,7 +72,7 @@ AnalysisAnswer AnalysisRunner::fetch(const Text &name)
 
     QProgressDialog progress(u"正在联网分析，请稍候……"_s, u"取消"_s, 0, 0, &m_window);
     progress.setObjectName(u"analysisProgress"_s);
-    progress.setWindowTitle(m_window.windowTitle());
+    WindowTitles::setShown(progress, WindowTitles::shown(m_window));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
@@ -88,15 +87,4 @@ AnalysisAnswer AnalysisRunner::fetch(const Text &name)
         QGuiApplication::restoreOverrideCursor();
     }
     return *answer;
-}
-
-PageFetcher *AnalysisRunner::pageFetcher()
-{
-    if (!m_fetcher) {
-        QString error;
-        m_fetcher = loadPageFetcher(m_settings.networkModule, &error);
-        if (!m_fetcher)
-            qWarning("namrix: cannot load the network module: %s", qUtf8Printable(error));
-    }
-    return m_fetcher.get();
 }

@@ -1,12 +1,14 @@
 #include "helptexts.h"
 
-#include "programinfo.h"
-
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The maker's contact number and forum account: "暂无" until the project has real ones.
+const QString contactNumber = u"暂无"_s;
+const QString forumAccount = u"暂无"_s;
 
 // One empty line between two lines, none after the last.
 QString joinWithEmptyLines(const QStringList &lines)
@@ -16,14 +18,19 @@ QString joinWithEmptyLines(const QStringList &lines)
 
 } // namespace
 
+QString programHomepage()
+{
+    return u"https://github.com/quenlo/namrix"_s;
+}
+
 QString aboutText()
 {
     return joinWithEmptyLines({
         u"============= Namrix ============="_s,
         u"Quenlo工作室设计制作"_s,
-        u"个人主页;"_s + ProgramInfo::homepage(),
-        u"联系方式;腾讯QQ"_s + ProgramInfo::contactNumber(),
-        u"论坛账号;"_s + ProgramInfo::forumAccount(),
+        u"个人主页;"_s + programHomepage(),
+        u"联系方式;腾讯QQ"_s + contactNumber,
+        u"论坛账号;"_s + forumAccount,
         u"特别提示;本软件所生成的名字仅供参考"_s,
         u"欢迎提出您宝贵的意见和建议,感谢使用"_s,
         u"============= 欢迎使用 ============="_s,

@@ -1,15 +1,15 @@
 #include "mainwindow.h"
 
 #include "analysisrunner.h"
-#include "applicationstate.h"
 #include "listmenutrigger.h"
 #include "mainwindowcommands.h"
 #include "namegenerator.h"
 #include "namelistmodel.h"
 #include "namestextbox.h"
-#include "savefiledialog.h"
+#include "savedialogsettings.h"
 #include "textcodec.h"
 #include "windowfonts.h"
+#include "windowtitles.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -80,28 +80,22 @@ QLineEdit *placeInputBox(QWidget *parent, const QString &name, const QRect &rect
     return box;
 }
 
-void placeFrame(QWidget *parent, const QString &name, const QRect &rectangle)
+QFrame *placeFrame(QWidget *parent, const QString &name, const QRect &rectangle)
 {
     auto *frame = place<QFrame>(parent, name, rectangle);
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
+    return frame;
 }
-
-// Front to back, as the controls overlap: the welcome text covers the list.
-const QStringList stackingOrder = {
-    u"编辑框2"_s, u"列表框1"_s, u"按钮5"_s,   u"按钮3"_s,   u"按钮4"_s,   u"按钮2"_s,
-    u"组合框2"_s, u"标签4"_s,   u"组合框1"_s, u"标签3"_s,   u"标签2"_s,   u"标签1"_s,
-    u"编辑框3"_s, u"编辑框1"_s, u"按钮1"_s,   u"外形框1"_s, u"外形框2"_s, u"外形框3"_s,
-};
 
 } // namespace
 
-MainWindow::MainWindow(ApplicationState &state, UserDialogs &dialogs,
+MainWindow::MainWindow(AnalysisState &state, UserDialogs &dialogs,
                        AnalysisSettings analysisSettings, QWidget *parent)
-    : QWidget(parent), m_dialogs(dialogs)
+    : QWidget(parent)
 {
     setObjectName(u"MainWindow"_s);
-    setWindowTitle(u"QuenloNamrix"_s);
+    WindowTitles::setShown(*this, WindowTitles::program());
     setFixedSize(clientSize);
     setFont(windowFont(font()));
 
@@ -131,36 +125,35 @@ void MainWindow::createControls()
     colours.setColor(QPalette::Base, Qt::white);
     m_nameList->setPalette(colours);
 
-    m_saveDialog = new SaveFileDialog(
+    m_saveDialog = new SaveDialogSettings(
         {u"QuenloNamrix"_s, u"参考名字"_s, u"文本文件(*.TXT)"_s, u"TXT"_s}, this);
     m_saveDialog->setObjectName(u"通用对话框1"_s);
 
     createButtons();
     createInputRow();
-    placeFrame(this, u"外形框1"_s, {347, 192, 50, 22});
-    placeFrame(this, u"外形框2"_s, {249, 192, 50, 22});
-    placeFrame(this, u"外形框3"_s, {8, 8, 392, 170});
+    m_genderFrame = placeFrame(this, u"外形框1"_s, {347, 192, 50, 22});
+    m_lengthFrame = placeFrame(this, u"外形框2"_s, {249, 192, 50, 22});
+    m_listFrame = placeFrame(this, u"外形框3"_s, {8, 8, 392, 170});
 }
 
 void MainWindow::createButtons()
 {
-    placeButton(this, u"按钮5"_s, {312, 224, 70, 24}, u"保存名字"_s);
-    placeButton(this, u"按钮3"_s, {240, 224, 70, 24}, u"程序主页"_s);
-    placeButton(this, u"按钮4"_s, {168, 224, 70, 24}, u"关于作者"_s);
-    placeButton(this, u"按钮2"_s, {96, 224, 70, 24}, u"取名问题"_s);
-    auto *generateButton = placeButton(this, u"按钮1"_s, {24, 224, 70, 24}, u"生成名字"_s);
-    connect(generateButton, &QPushButton::clicked, this, &MainWindow::generate);
+    m_saveButton = placeButton(this, u"按钮5"_s, {312, 224, 70, 24}, u"保存名字"_s);
+    m_homepageButton = placeButton(this, u"按钮3"_s, {240, 224, 70, 24}, u"程序主页"_s);
+    m_aboutButton = placeButton(this, u"按钮4"_s, {168, 224, 70, 24}, u"关于作者"_s);
+    m_tipsButton = placeButton(this, u"按钮2"_s, {96, 224, 70, 24}, u"取名问题"_s);
+    m_generateButton = placeButton(this, u"按钮1"_s, {24, 224, 70, 24}, u"生成名字"_s);
 }
 
 void MainWindow::createInputRow()
 {
     m_gender = placeDropDown(this, u"组合框2"_s, {348, 193, 48, 20}, {u"男"_s, u"女"_s}, u"男"_s);
-    placeLabel(this, u"标签4"_s, {298, 192, 50, 22}, u"性别"_s);
+    m_genderLabel = placeLabel(this, u"标签4"_s, {298, 192, 50, 22}, u"性别"_s);
     m_length =
         placeDropDown(this, u"组合框1"_s, {250, 193, 48, 20}, {u"3"_s, u"2"_s, u"1"_s}, u"2"_s);
-    placeLabel(this, u"标签3"_s, {200, 192, 50, 22}, u"长度"_s);
-    placeLabel(this, u"标签2"_s, {104, 192, 50, 22}, u"数量"_s);
-    placeLabel(this, u"标签1"_s, {8, 192, 50, 22}, u"贵姓"_s);
+    m_lengthLabel = placeLabel(this, u"标签3"_s, {200, 192, 50, 22}, u"长度"_s);
+    m_countLabel = placeLabel(this, u"标签2"_s, {104, 192, 50, 22}, u"数量"_s);
+    m_surnameLabel = placeLabel(this, u"标签1"_s, {8, 192, 50, 22}, u"贵姓"_s);
     m_count = placeInputBox(this, u"编辑框3"_s, {153, 192, 50, 22}, u"33"_s);
     m_count->setValidator(new QIntValidator(0, maxCount, m_count));
     m_surname = placeInputBox(this, u"编辑框1"_s, {57, 192, 50, 22}, u"陈"_s);
@@ -173,15 +166,15 @@ void MainWindow::createAnalysisMenu()
     const auto addItem = [this](const QString &caption, auto handler) {
         m_analysisMenu->addAction(caption, handler);
     };
-    addItem(u"分析所选名称"_s, [this] { m_analysis->analyseSelectedName(); });
+    addItem(u"分析所选名称"_s, [this] { analyseSelectedName(); });
     m_analysisMenu->addSeparator();
     addItem(u"分析指定姓名"_s, [this] { m_analysis->analyseEnteredName(); });
     m_analysisMenu->addSeparator();
-    addItem(u"复制所选姓名"_s, [this] { m_commands->copySelectedName(); });
+    addItem(u"复制所选姓名"_s, [this] { m_commands->copySelectedName(selectedNameText()); });
     m_analysisMenu->addSeparator();
-    addItem(u"复制全部姓名"_s, [this] { m_commands->copyAllNames(); });
+    addItem(u"复制全部姓名"_s, [this] { m_commands->copyAllNames(namesText()); });
     m_analysisMenu->addSeparator();
-    addItem(u"保存全部姓名"_s, [this] { m_commands->saveAllNames(); });
+    addItem(u"保存全部姓名"_s, [this] { m_commands->saveAllNames(namesText()); });
     m_analysisMenu->addSeparator();
     addItem(u"关于取名程序"_s, [this] { m_commands->showAbout(); });
 }
@@ -189,29 +182,31 @@ void MainWindow::createAnalysisMenu()
 void MainWindow::connectCommands()
 {
     new ListMenuTrigger(m_nameList, m_analysisMenu, this);
-    connect(m_nameList, &QListView::doubleClicked, this,
-            [this] { m_analysis->analyseSelectedName(); });
-    connect(findChild<QPushButton *>(u"按钮5"_s), &QPushButton::clicked, m_commands,
-            &MainWindowCommands::saveAllNames);
-    connect(findChild<QPushButton *>(u"按钮4"_s), &QPushButton::clicked, m_commands,
-            &MainWindowCommands::showAbout);
-    connect(findChild<QPushButton *>(u"按钮2"_s), &QPushButton::clicked, m_commands,
-            &MainWindowCommands::showNamingTips);
-    connect(findChild<QPushButton *>(u"按钮3"_s), &QPushButton::clicked, m_commands,
-            &MainWindowCommands::openHomepage);
+    connect(m_nameList, &QListView::doubleClicked, this, &MainWindow::analyseSelectedName);
+    connect(m_generateButton, &QPushButton::clicked, this, &MainWindow::generate);
+    connect(m_saveButton, &QPushButton::clicked, this,
+            [this] { m_commands->saveAllNames(namesText()); });
+    connect(m_aboutButton, &QPushButton::clicked, m_commands, &MainWindowCommands::showAbout);
+    connect(m_tipsButton, &QPushButton::clicked, m_commands, &MainWindowCommands::showNamingTips);
+    connect(m_homepageButton, &QPushButton::clicked, m_commands, &MainWindowCommands::openHomepage);
 }
 
 void MainWindow::stackControls()
 {
-    for (auto name = stackingOrder.crbegin(); name != stackingOrder.crend(); ++name) {
-        if (auto *control = findChild<QWidget *>(*name, Qt::FindDirectChildrenOnly))
-            control->raise();
-    }
+    // Front to back, as the controls overlap: the welcome text covers the list.
+    QWidget *const frontToBack[] = {
+        m_namesText,   m_nameList,     m_saveButton,  m_homepageButton, m_aboutButton,
+        m_tipsButton,  m_gender,       m_genderLabel, m_length,         m_lengthLabel,
+        m_countLabel,  m_surnameLabel, m_count,       m_surname,        m_generateButton,
+        m_genderFrame, m_lengthFrame,  m_listFrame,
+    };
+    for (auto control = std::rbegin(frontToBack); control != std::rend(frontToBack); ++control)
+        (*control)->raise();
 }
 
-bool MainWindow::hasSelectedName() const
+void MainWindow::analyseSelectedName()
 {
-    return !m_nameList->selectionModel()->selectedIndexes().isEmpty();
+    m_analysis->runAnalysis(selectedNameText());
 }
 
 Text MainWindow::selectedNameText() const

@@ -1,43 +1,38 @@
 #pragma once
 
-#include "analysisquery.h"
+#include "analysissettings.h"
 #include "text.h"
 
 #include <QWidget>
 
-class ApplicationState;
+class AnalysisState;
 class AnalysisRunner;
 class MainWindowCommands;
 class NameListModel;
 class NamesTextBox;
-class SaveFileDialog;
+class SaveDialogSettings;
 class UserDialogs;
 class QComboBox;
+class QFrame;
+class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
+class QPushButton;
 
 // The first and main window: surname, count, length and gender in, generated names out.
 // The commands of its buttons and of the names list's menu live in MainWindowCommands and
-// AnalysisRunner; this class lays out the controls and wires them.
+// AnalysisRunner, which get what they act on from here; this class lays out the controls and
+// wires them.
 class MainWindow final : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
-    MainWindow(ApplicationState &state, UserDialogs &dialogs, AnalysisSettings analysisSettings,
+    MainWindow(AnalysisState &state, UserDialogs &dialogs, AnalysisSettings analysisSettings,
                QWidget *parent = nullptr);
     ~MainWindow() override;
-
-    // The text of the selected list item; empty when none is selected.
-    [[nodiscard]] Text selectedNameText() const;
-    [[nodiscard]] bool hasSelectedName() const;
-    // The generated names, each followed by two spaces; the welcome text before the first run.
-    [[nodiscard]] const Text &namesText() const;
-    [[nodiscard]] QMenu *analysisMenu() const { return m_analysisMenu; }
-
-    void generate();
 
 private:
     void createControls();
@@ -47,16 +42,34 @@ private:
     void connectCommands();
     void stackControls();
 
-    UserDialogs &m_dialogs;
+    void generate();
+    void analyseSelectedName();
+    // The text of the selected list item; empty when none is selected.
+    [[nodiscard]] Text selectedNameText() const;
+    // The generated names, each followed by two spaces; the welcome text before the first run.
+    [[nodiscard]] const Text &namesText() const;
+
     NameListModel *m_names = nullptr;
-    QListView *m_nameList = nullptr;
     NamesTextBox *m_namesText = nullptr;
+    QListView *m_nameList = nullptr;
     QLineEdit *m_surname = nullptr;
     QLineEdit *m_count = nullptr;
     QComboBox *m_length = nullptr;
     QComboBox *m_gender = nullptr;
+    QLabel *m_surnameLabel = nullptr;
+    QLabel *m_countLabel = nullptr;
+    QLabel *m_lengthLabel = nullptr;
+    QLabel *m_genderLabel = nullptr;
+    QFrame *m_genderFrame = nullptr;
+    QFrame *m_lengthFrame = nullptr;
+    QFrame *m_listFrame = nullptr;
+    QPushButton *m_generateButton = nullptr;
+    QPushButton *m_tipsButton = nullptr;
+    QPushButton *m_aboutButton = nullptr;
+    QPushButton *m_homepageButton = nullptr;
+    QPushButton *m_saveButton = nullptr;
     QMenu *m_analysisMenu = nullptr;
-    SaveFileDialog *m_saveDialog = nullptr;
+    SaveDialogSettings *m_saveDialog = nullptr;
     AnalysisRunner *m_analysis = nullptr;
     MainWindowCommands *m_commands = nullptr;
 };

@@ -1,11 +1,10 @@
 #include "mainwindowcommands.h"
 
 #include "helptexts.h"
-#include "mainwindow.h"
-#include "programinfo.h"
-#include "savefiledialog.h"
+#include "savedialogsettings.h"
 #include "textcodec.h"
 #include "textfile.h"
+#include "windowtitles.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -14,36 +13,36 @@
 
 using namespace Qt::StringLiterals;
 
-MainWindowCommands::MainWindowCommands(MainWindow &window, SaveFileDialog &saveDialog,
+MainWindowCommands::MainWindowCommands(QWidget &window, SaveDialogSettings &saveDialog,
                                        UserDialogs &dialogs, QObject *parent)
     : QObject(parent), m_window(window), m_saveDialog(saveDialog), m_dialogs(dialogs)
 {}
 
-void MainWindowCommands::copySelectedName()
+void MainWindowCommands::copySelectedName(const Text &name)
 {
-    QGuiApplication::clipboard()->setText(toQString(m_window.selectedNameText()));
+    QGuiApplication::clipboard()->setText(toQString(name));
 }
 
-void MainWindowCommands::copyAllNames()
+void MainWindowCommands::copyAllNames(const Text &names)
 {
-    QGuiApplication::clipboard()->setText(toQString(m_window.namesText()));
+    QGuiApplication::clipboard()->setText(toQString(names));
 }
 
-void MainWindowCommands::saveAllNames()
+void MainWindowCommands::saveAllNames(const Text &names)
 {
     const std::optional<QString> path = m_saveDialog.ask(&m_window, m_dialogs);
     if (!path)
         return;
     // A parent must not believe the list was kept when it was not.
-    if (const std::optional<QString> failure = saveTextFile(*path, m_window.namesText())) {
-        m_dialogs.showWarning(&m_window, m_window.windowTitle(),
+    if (const std::optional<QString> failure = saveTextFile(*path, names)) {
+        m_dialogs.showWarning(&m_window, WindowTitles::shown(m_window),
                               u"名字没有保存到 %1：\r\n%2"_s.arg(*path, *failure));
     }
 }
 
 void MainWindowCommands::showAbout()
 {
-    m_dialogs.showInformation(&m_window, m_window.windowTitle(), aboutText());
+    m_dialogs.showInformation(&m_window, WindowTitles::shown(m_window), aboutText());
 }
 
 void MainWindowCommands::showNamingTips()
@@ -53,5 +52,5 @@ void MainWindowCommands::showNamingTips()
 
 void MainWindowCommands::openHomepage()
 {
-    QDesktopServices::openUrl(QUrl(ProgramInfo::homepage()));
+    QDesktopServices::openUrl(QUrl(programHomepage()));
 }

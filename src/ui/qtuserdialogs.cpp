@@ -1,5 +1,7 @@
 #include "qtuserdialogs.h"
 
+#include "windowtitles.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -16,7 +18,8 @@ QString forDisplay(QString text)
 
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QMessageBox box(icon, title, forDisplay(text), QMessageBox::Ok, parent);
+    QMessageBox box(icon, {}, forDisplay(text), QMessageBox::Ok, parent);
+    WindowTitles::setShown(box, title);
     box.exec();
 }
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 class AnalysisView;
-class SaveFileDialog;
+class SaveDialogSettings;
 class UserDialogs;
 
 // Shows one name's analysis page, saves what it shows as a web page file, and returns to the
@@ -19,9 +19,10 @@ class ResultWindow final : public QDialog
     Q_DISABLE_COPY_MOVE(ResultWindow)
 
 public:
-    // Takes its title from `mainWindow`. When `failureExplanation` is not empty it is shown
-    // instead of the page, so that a failed analysis does not look like an empty one.
-    ResultWindow(QWidget &mainWindow, const std::optional<Text> &page,
+    // Shows `title`, the main window's title at the moment it opens. When `failureExplanation`
+    // is not empty it is shown instead of the page, so that a failed analysis does not look like
+    // an empty one.
+    ResultWindow(QWidget &mainWindow, const QString &title, const std::optional<Text> &page,
                  const QString &failureExplanation, UserDialogs &dialogs, const QUrl &linkBase);
 
     void saveAnalysisPage();
@@ -31,6 +32,7 @@ private:
     void showPage(const std::optional<Text> &page, const QString &failureExplanation);
 
     UserDialogs &m_dialogs;
+    const QString m_title;
     AnalysisView *m_view = nullptr;
-    SaveFileDialog *m_saveDialog = nullptr;
+    SaveDialogSettings *m_saveDialog = nullptr;
 };

@@ -28,9 +28,6 @@ char *toString(AnalysisFailure failure)
     case AnalysisFailure::Unshowable:
         name = "Unshowable";
         break;
-    case AnalysisFailure::Unavailable:
-        name = "Unavailable";
-        break;
     }
     return qstrdup(name);
 }

@@ -39,9 +39,6 @@ private Q_SLOTS:
     void connectionRefused();
     void cancel();
     void askingAgainCancelsTheFirst();
-    void networkModule_loadsAndFetches();
-    void networkModule_unusable_isReported_data();
-    void networkModule_unusable_isReported();
     void explainFailure_data();
     void explainFailure();
 };

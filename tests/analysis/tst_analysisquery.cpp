@@ -1,10 +1,9 @@
 #include "analysistest.h"
 
+#include "failureexplanation.h"
 #include "loopbackhttpserver.h"
 #include "textcodec.h"
 
-#include <QFileInfo>
-#include <QLibraryInfo>
 #include <QTcpServer>
 
 using namespace Qt::StringLiterals;
@@ -241,52 +240,6 @@ void AnalysisTest::askingAgainCancelsTheFirst()
     QCOMPARE(run.finished.count(), 2);
 }
 
-void AnalysisTest::networkModule_loadsAndFetches()
-{
-    LoopbackHttpServer server;
-    QVERIFY(server.listen());
-    server.setResponse("/xm/", LoopbackHttpServer::page(gbk(pageAround(analysisTable))));
-    AnalysisSettings settings;
-    settings.siteBase = server.baseUrl();
-    QString error;
-
-    const std::unique_ptr<PageFetcher> fetcher =
-        loadPageFetcher(QStringLiteral(NAMRIX_TEST_NETWORK_MODULE), &error);
-
-    QVERIFY2(fetcher, qPrintable(error));
-    NameAnalysisQuery query(*fetcher, settings);
-    QSignalSpy finished(&query, &NameAnalysisQuery::finished);
-    query.queryNameAnalysis(toText(u"陈伟"));
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, answerWaitMs);
-    const auto answer = qvariant_cast<AnalysisAnswer>(finished.at(0).at(0));
-    QCOMPARE(answer.failure, AnalysisFailure::None);
-    QCOMPARE(answer.fragment.toBytes(), gbk(analysisTable));
-}
-
-void AnalysisTest::networkModule_unusable_isReported_data()
-{
-    QTest::addColumn<QString>("modulePath");
-    QTest::newRow("none configured") << QString();
-    QTest::newRow("missing") << u"/nonexistent/libnamrix-network.so"_s;
-    QTest::newRow("not a library") << QFINDTESTDATA("tst_analysisquery.cpp");
-    // A real Qt plugin, but not the program's module.
-    QTest::newRow("another plugin")
-        << QLibraryInfo::path(QLibraryInfo::PluginsPath) + u"/imageformats/libqgif.so"_s;
-}
-
-void AnalysisTest::networkModule_unusable_isReported()
-{
-    QFETCH(QString, modulePath);
-    if (QByteArrayView(QTest::currentDataTag()) == "another plugin" &&
-        !QFileInfo::exists(modulePath))
-        QSKIP("Qt's GIF plugin is not installed here");
-    QString error;
-
-    QCOMPARE(loadPageFetcher(modulePath, &error), nullptr);
-
-    QVERIFY(!error.isEmpty());
-}
-
 void AnalysisTest::explainFailure_data()
 {
     QTest::addColumn<AnalysisFailure>("failure");
@@ -296,14 +249,13 @@ void AnalysisTest::explainFailure_data()
 
     QTest::newRow("network") << AnalysisFailure::Network << 0 << u"无法连接"_s << true;
     QTest::newRow("timeout") << AnalysisFailure::Timeout << 0 << u"没有回应"_s << true;
-    QTest::newRow("cancelled") << AnalysisFailure::Cancelled << 0 << u"取消"_s << true;
+    // The user chose to stop: the network is not to blame.
+    QTest::newRow("cancelled") << AnalysisFailure::Cancelled << 0 << u"取消"_s << false;
     QTest::newRow("too large") << AnalysisFailure::TooLarge << 0 << u"过大"_s << true;
     QTest::newRow("HTTP status") << AnalysisFailure::HttpStatus << 503 << u"503"_s << true;
     QTest::newRow("no analysis") << AnalysisFailure::NoAnalysis << 200 << u"没有找到分析结果"_s
                                  << true;
     QTest::newRow("unshowable") << AnalysisFailure::Unshowable << 200 << u"结构异常"_s << true;
-    // The network is not at fault: checking it would not help.
-    QTest::newRow("unavailable") << AnalysisFailure::Unavailable << 0 << u"重新安装"_s << false;
 }
 
 void AnalysisTest::explainFailure()

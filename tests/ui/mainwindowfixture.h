@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applicationstate.h"
+#include "analysisstate.h"
 #include "mainwindow.h"
 #include "scripteddialogs.h"
 #include "textcodec.h"
@@ -35,7 +35,6 @@ struct MainWindowFixture
     {
         AnalysisSettings settings;
         settings.siteBase = QUrl(QStringLiteral("http://127.0.0.1:9"));
-        settings.networkModule = QStringLiteral(NAMRIX_TEST_NETWORK_MODULE);
         return settings;
     }
 
@@ -47,6 +46,7 @@ struct MainWindowFixture
         return found;
     }
 
+    QMenu *analysisMenu() const { return control<QMenu>(QStringLiteral("分析")); }
     QListView *list() const { return control<QListView>(QStringLiteral("列表框1")); }
     QLineEdit *surnameBox() const { return control<QLineEdit>(QStringLiteral("编辑框1")); }
     QLineEdit *countBox() const { return control<QLineEdit>(QStringLiteral("编辑框3")); }
@@ -55,7 +55,7 @@ struct MainWindowFixture
 
     QAction *menuItem(const QString &caption) const
     {
-        const QList<QAction *> items = window->analysisMenu()->actions();
+        const QList<QAction *> items = analysisMenu()->actions();
         for (QAction *item : items) {
             if (item->text() == caption)
                 return item;
@@ -72,6 +72,17 @@ struct MainWindowFixture
         countBox()->setText(count);
         clickButton(QStringLiteral("按钮1"));
     }
+    // The text of the selected item, as the menu's commands take it; empty when none is.
+    QString selectedName() const
+    {
+        const QModelIndexList selected = list()->selectionModel()->selectedIndexes();
+        return selected.isEmpty() ? QString() : selected.constFirst().data().toString();
+    }
+    // The names text that copy-all and save take: the welcome text until the first run.
+    QString namesText() const
+    {
+        return control<QWidget>(QStringLiteral("编辑框2"))->property("text").toString();
+    }
     QString row(int index) const { return list()->model()->index(index, 0).data().toString(); }
     QPoint rowCentre(int index) const
     {
@@ -82,7 +93,7 @@ struct MainWindowFixture
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(index));
     }
 
-    ApplicationState state;
+    AnalysisState state;
     ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> window;
 };

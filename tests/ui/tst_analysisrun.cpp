@@ -124,7 +124,6 @@ private:
         AnalysisSettings result;
         result.siteBase = m_server->baseUrl();
         result.timeout = std::chrono::seconds(30);
-        result.networkModule = QStringLiteral(NAMRIX_TEST_NETWORK_MODULE);
         return result;
     }
 
@@ -249,28 +248,24 @@ void AnalysisRunTest::failedFetch_showsAnExplanation_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<bool>("moduleMissing");
+    QTest::addColumn<bool>("siteUnreachable");
     QTest::addColumn<QString>("telling");
     QTest::newRow("not found") << 404 << sitePage(u"陈伟"_s) << false << u"联网"_s;
     QTest::newRow("server error") << 500 << QByteArray("oops") << false << u"联网"_s;
     QTest::newRow("no analysis in the page")
         << 200 << QByteArray("<html>maintenance</html>") << false << u"联网"_s;
-    // An installation without its network module: no request goes out.
-    QTest::newRow("network module missing") << 200 << sitePage(u"陈伟"_s) << true << u"重新安装"_s;
+    // Nothing listens there: the connection is refused before any request goes out.
+    QTest::newRow("site unreachable") << 200 << sitePage(u"陈伟"_s) << true << u"无法连接"_s;
 }
 
 void AnalysisRunTest::failedFetch_showsAnExplanation()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
-    QFETCH(bool, moduleMissing);
+    QFETCH(bool, siteUnreachable);
     QFETCH(QString, telling);
-    if (moduleMissing) {
-        AnalysisSettings broken = settings();
-        broken.networkModule = u"/nonexistent/libnamrix-network.so"_s;
-        m_fixture = std::make_unique<MainWindowFixture>(broken);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot load the network module"_s));
-    }
+    if (siteUnreachable)
+        m_fixture = std::make_unique<MainWindowFixture>(MainWindowFixture::unreachableSite());
     MainWindowFixture &fixture = *m_fixture;
     LoopbackHttpServer::Response response = LoopbackHttpServer::page(body);
     response.status = status;
@@ -285,7 +280,7 @@ void AnalysisRunTest::failedFetch_showsAnExplanation()
              qPrintable(script.seen.constFirst().text));
     QCOMPARE(fixture.state.currentAnalysisPage(), std::optional(Text()));
     QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
-    QCOMPARE(m_server->requestLines().isEmpty(), moduleMissing);
+    QCOMPARE(m_server->requestLines().isEmpty(), siteUnreachable);
 }
 
 void AnalysisRunTest::hostilePage_isNotShown()

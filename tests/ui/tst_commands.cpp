@@ -1,5 +1,5 @@
+#include "helptexts.h"
 #include "mainwindowfixture.h"
-#include "programinfo.h"
 #include "textcodec.h"
 
 #include <QAction>
@@ -66,7 +66,7 @@ private Q_SLOTS:
 void CommandsTest::menu_holdsTheItemsInOrder()
 {
     MainWindowFixture fixture;
-    QMenu *menu = fixture.window->analysisMenu();
+    QMenu *menu = fixture.analysisMenu();
     QCOMPARE(menu->objectName(), u"分析"_s);
     QStringList captions;
     const QList<QAction *> items = menu->actions();
@@ -89,8 +89,8 @@ void CommandsTest::rightClick_withoutSelection_showsNothing()
     MainWindowFixture fixture;
     fixture.generate(u"5"_s);
     QTest::mousePress(fixture.list()->viewport(), Qt::RightButton, {}, fixture.rowCentre(1));
-    QVERIFY(!fixture.window->analysisMenu()->isVisible());
-    QVERIFY(!fixture.window->hasSelectedName());
+    QVERIFY(!fixture.analysisMenu()->isVisible());
+    QVERIFY(fixture.selectedName().isEmpty());
 }
 
 void CommandsTest::rightClick_showsMenuForTheSelectedName()
@@ -100,9 +100,9 @@ void CommandsTest::rightClick_showsMenuForTheSelectedName()
     fixture.leftClickRow(3);
     // Right-clicking another row shows the menu without moving the selection.
     QTest::mousePress(fixture.list()->viewport(), Qt::RightButton, {}, fixture.rowCentre(0));
-    QMenu *menu = fixture.window->analysisMenu();
+    QMenu *menu = fixture.analysisMenu();
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(toQString(fixture.window->selectedNameText()), fixture.row(3));
+    QCOMPARE(fixture.selectedName(), fixture.row(3));
     fixture.menuItem(u"复制所选姓名"_s)->trigger();
     menu->hide();
     QCOMPARE(QGuiApplication::clipboard()->text(), fixture.row(3));
@@ -122,7 +122,7 @@ void CommandsTest::menuKeys_showMenuOverTheSelectedName()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     MainWindowFixture fixture;
     fixture.generate(u"5"_s);
-    QMenu *menu = fixture.window->analysisMenu();
+    QMenu *menu = fixture.analysisMenu();
 
     QTest::keyClick(fixture.list(), Qt::Key(key), modifiers);
     QVERIFY(!menu->isVisible()); // nothing selected yet
@@ -260,7 +260,7 @@ void CommandsTest::about_followsTheWindowTitle()
     const QString expectedText = u"============= Namrix =============\r\n\r\n"
                                  u"Quenlo工作室设计制作\r\n\r\n"
                                  u"个人主页;"_s +
-                                 ProgramInfo::homepage() +
+                                 programHomepage() +
                                  u"\r\n\r\n"
                                  u"联系方式;腾讯QQ暂无\r\n\r\n"
                                  u"论坛账号;暂无\r\n\r\n"
@@ -306,7 +306,7 @@ void CommandsTest::homepage_opensInTheBrowser()
     fixture.clickButton(u"按钮3"_s);
     QDesktopServices::unsetUrlHandler(u"https"_s);
     QDesktopServices::unsetUrlHandler(u"http"_s);
-    QCOMPARE(recorder.opened, QList<QUrl>({QUrl(ProgramInfo::homepage())}));
+    QCOMPARE(recorder.opened, QList<QUrl>({QUrl(programHomepage())}));
 }
 
 QTEST_MAIN(CommandsTest)

@@ -123,10 +123,9 @@ void MainWindowTest::start_showsPresetsAndWelcomeText()
     auto *welcome = fixture.control<NamesTextBox>(u"编辑框2"_s);
     QVERIFY(welcome->isVisible());
     QCOMPARE(welcome->text(), welcomeText);
-    QCOMPARE(fixture.window->namesText(), toText(welcomeText));
+    QCOMPARE(fixture.namesText(), welcomeText);
     QCOMPARE(fixture.list()->model()->rowCount(), 0);
-    QVERIFY(fixture.window->selectedNameText().isEmpty());
-    QVERIFY(!fixture.window->hasSelectedName());
+    QVERIFY(fixture.selectedName().isEmpty());
 }
 
 void MainWindowTest::controls_sitWhereTheLayoutPutsThem_data()
@@ -269,7 +268,7 @@ void MainWindowTest::generate_fillsListAndNamesText()
         QVERIFY2(drawnFrom(givenName, pool), qPrintable(name));
         expectedNamesText += name + u"  "_s;
     }
-    QCOMPARE(toQString(fixture.window->namesText()), expectedNamesText);
+    QCOMPARE(fixture.namesText(), expectedNamesText);
     QVERIFY(!fixture.control<NamesTextBox>(u"编辑框2"_s)->isVisible());
 }
 
@@ -290,7 +289,7 @@ void MainWindowTest::generate_hidesWelcomeTextForGood()
     QVERIFY(!welcome->isVisible());
     QCOMPARE(fixture.list()->model()->rowCount(), count.toInt());
     if (count.toInt() == 0)
-        QVERIFY(fixture.window->namesText().isEmpty());
+        QVERIFY(fixture.namesText().isEmpty());
     fixture.generate(u"2"_s);
     QVERIFY(!welcome->isVisible());
 }
@@ -307,7 +306,7 @@ void MainWindowTest::generate_secondRunReplacesFirst()
         QVERIFY(fixture.row(i).startsWith(u"林"_s));
         expected += fixture.row(i) + u"  "_s;
     }
-    QCOMPARE(toQString(fixture.window->namesText()), expected);
+    QCOMPARE(fixture.namesText(), expected);
 }
 
 void MainWindowTest::generate_leavesNoSelection()
@@ -315,10 +314,9 @@ void MainWindowTest::generate_leavesNoSelection()
     MainWindowFixture fixture;
     fixture.generate(u"5"_s);
     fixture.leftClickRow(2);
-    QVERIFY(fixture.window->hasSelectedName());
+    QVERIFY(!fixture.selectedName().isEmpty());
     fixture.generate(u"5"_s);
-    QVERIFY(!fixture.window->hasSelectedName());
-    QVERIFY(fixture.window->selectedNameText().isEmpty());
+    QVERIFY(fixture.selectedName().isEmpty());
 }
 
 void MainWindowTest::dropDowns_doNotGenerateByThemselves()
@@ -326,14 +324,14 @@ void MainWindowTest::dropDowns_doNotGenerateByThemselves()
     MainWindowFixture fixture;
     fixture.generate(u"4"_s);
     const QString firstName = fixture.row(0);
-    const Text namesText = fixture.window->namesText();
+    const QString namesText = fixture.namesText();
     fixture.lengthBox()->setCurrentText(u"3"_s);
     fixture.genderBox()->setCurrentText(u"女"_s);
     fixture.surnameBox()->setText(u"张"_s);
     fixture.countBox()->setText(u"9"_s);
     QCOMPARE(fixture.list()->model()->rowCount(), 4);
     QCOMPARE(fixture.row(0), firstName);
-    QCOMPARE(fixture.window->namesText(), namesText);
+    QCOMPARE(fixture.namesText(), namesText);
 }
 
 void MainWindowTest::countBox_acceptsOnlyCountsUpToAMillion_data()
@@ -389,7 +387,7 @@ void MainWindowTest::leftClick_selectsTheNameUnderThePointer()
     MainWindowFixture fixture;
     fixture.generate(u"6"_s);
     fixture.leftClickRow(4);
-    QCOMPARE(toQString(fixture.window->selectedNameText()), fixture.row(4));
+    QCOMPARE(fixture.selectedName(), fixture.row(4));
 }
 
 void MainWindowTest::listModel_staysConsistentAcrossRuns()

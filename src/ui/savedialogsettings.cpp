@@ -1,10 +1,10 @@
-#include "savefiledialog.h"
+#include "savedialogsettings.h"
 
-SaveFileDialog::SaveFileDialog(SaveFileRequest settings, QObject *parent)
+SaveDialogSettings::SaveDialogSettings(SaveFileRequest settings, QObject *parent)
     : QObject(parent), m_settings(std::move(settings))
 {}
 
-std::optional<QString> SaveFileDialog::ask(QWidget *parent, UserDialogs &dialogs)
+std::optional<QString> SaveDialogSettings::ask(QWidget *parent, UserDialogs &dialogs)
 {
     std::optional<QString> path = dialogs.askSaveFileName(parent, m_settings);
     if (path)

@@ -5,8 +5,9 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 id=io.github.quenlo.namrix
-for size in 16 24 32 48 64 128 256; do
-    dir="$here/hicolor/${size}x${size}/apps"
-    mkdir -p "$dir"
+# One PNG for each size folder already there (the sizes the build lists in NAMRIX_ICON_SIZES).
+for dir in "$here"/hicolor/*x*/apps; do
+    size=$(basename "$(dirname "$dir")")
+    size=${size%%x*}
     rsvg-convert --width "$size" --height "$size" --output "$dir/$id.png" "$here/$id.svg"
 done

@@ -5,12 +5,13 @@
 #include <optional>
 
 // The one piece of state that outlives a single handler: the prepared page of the last analysis,
-// which the result window shows. Absent until the first analysis.
-class ApplicationState
+// which the result window shows. Absent until the first analysis. The program owns it for its
+// whole run and releases the page when it ends.
+class AnalysisState
 {
 public:
-    ApplicationState() = default;
-    Q_DISABLE_COPY_MOVE(ApplicationState)
+    AnalysisState() = default;
+    Q_DISABLE_COPY_MOVE(AnalysisState)
 
     [[nodiscard]] const std::optional<Text> &currentAnalysisPage() const
     {
