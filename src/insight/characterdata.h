@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QStringView>
+
+#include <cstdint>
+#include <span>
+
+// What the library knows of one character, from tables compiled in at build time (Unihan and
+// the files in data/): nothing is read from disk and nothing is built at start-up. Views and
+// spans returned here point into those tables and stay valid for the whole run.
+
+// A toned pinyin syllable ("lǜ"), numbered; 0 is none.
+using SyllableId = std::uint16_t;
+// The same syllable without its tone, ü written v ("lv"); numbered apart, 0 is none.
+using TonelessId = std::uint16_t;
+
+[[nodiscard]] QStringView syllableText(SyllableId syllable);
+[[nodiscard]] TonelessId tonelessOf(SyllableId syllable);
+[[nodiscard]] QStringView tonelessText(TonelessId syllable);
+
+// Every reading of the character that Unihan has, from the first of kTGHZ2013, kXHC1983,
+// kHanyuPinyin, kMandarin that lists the character (kMandarin alone would read 子 as the
+// neutral "zi"), in that source's order except that the customary reading kMandarin names comes
+// first when the source has it (the dictionaries list 叶 xié before yè). Empty when the character
+// has no reading (Latin letters, punctuation, rare characters).
+[[nodiscard]] std::span<const SyllableId> allReadings(char32_t character);
+// The readings a name shows for the character outside a surname: the first of allReadings(), or
+// for the pool characters of data/namereadings.txt every reading used in given names, most usual
+// first (乐 lè/yuè).
+[[nodiscard]] std::span<const SyllableId> shownReadings(char32_t character);
+
+// The character's Kangxi stroke count, the count 五格 is reckoned with; 0 when unknown.
+//
+// The count is taken from the character's traditional form:
+// - The form is the character itself unless Unihan gives a kTraditionalVariant. Where it gives
+//   several, Unihan lists them in code point order, the character itself among them when it is
+//   also written in traditional text: 静 "静 靜", 秋 "秋 鞦". Of the listed forms, those in the
+//   traditional character set (kBigFive) are kept if any is, then the most frequent in
+//   traditional text (kFrequency); on a tie the character itself if it is kept, else the first
+//   kept. So 静 counts as 靜 and 陈 as 陳, while 秋, 志, 松 and 才 count as themselves rather
+//   than as 鞦, 誌, 鬆 and 纔.
+// - The form's Kangxi radical and residual strokes come from kRSKangXi (its first value, the
+//   radical number without its apostrophe); the count is the radical's full-form strokes plus
+//   the residual. The full form is the radical's unified ideograph in CJKRadicals.txt, counted
+//   by its kTotalStrokes (the traditional value where two are given). So 氵 counts as 水 (4),
+//   扌 as 手 (4), 忄 as 心 (4), 艹 as 艸 (6), 王 beside a character as 玉 (5), 月 as 肉 (6)
+//   where it is the flesh radical 130 (not the moon radical 74), 阝 as 阜 (8) on the left
+//   (radical 170) and as 邑 (7) on the right (radical 163), 礻 as 示 (5), 衤 as 衣 (6),
+//   犭 as 犬 (4) and 辶 as 辵 (7).
+// - A form whose residual is 0 or less is its radical, or written shorter than it: it counts
+//   its own kTotalStrokes (王 is 4, not 玉's 5).
+// - The numerals 一 to 十 count as their value (五 is 5, 九 is 9, 十 is 10).
+// Examples: 陈 (陳) 16, 郑 (鄭) 19, 海 11, 琳 13, 芳 10, 王 4.
+[[nodiscard]] int kangxiStrokes(char32_t character);
+
+// A short meaning of a pool character, for a parent choosing a name; empty for any other.
+[[nodiscard]] QStringView gloss(char32_t character);

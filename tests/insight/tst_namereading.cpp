@@ -1,0 +1,238 @@
+#include "insighttests.h"
+#include "namereading.h"
+#include "surnames.h"
+
+#include <QStringList>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList warnedWords(const NameReading &reading)
+{
+    QStringList words;
+    for (const HomophoneWarning &warning : reading.warnings)
+        words.append(warning.word);
+    return words;
+}
+
+} // namespace
+
+class NameReadingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void surnameReadings_data();
+    void surnameReadings();
+    void surnameLengthOfTypedName_data();
+    void surnameLengthOfTypedName();
+    void toneMarks_data();
+    void toneMarks();
+    void poolPolyphonesShowNameReadings_data();
+    void poolPolyphonesShowNameReadings();
+    void charactersWithoutReading_data();
+    void charactersWithoutReading();
+    void homophones_data();
+    void homophones();
+    void ordinaryNamesAreNotFlagged_data();
+    void ordinaryNamesAreNotFlagged();
+};
+
+void NameReadingTest::surnameReadings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qsizetype>("surnameLength");
+    QTest::addColumn<QString>("reading");
+
+    QTest::newRow("ordinary surname") << u"陈明"_s << qsizetype{1} << u"chén míng"_s;
+    QTest::newRow("单 as surname") << u"单明"_s << qsizetype{1} << u"shàn míng"_s;
+    QTest::newRow("曾 as surname") << u"曾明"_s << qsizetype{1} << u"zēng míng"_s;
+    QTest::newRow("仇 as surname") << u"仇明"_s << qsizetype{1} << u"qiú míng"_s;
+    QTest::newRow("解 as surname") << u"解明"_s << qsizetype{1} << u"xiè míng"_s;
+    QTest::newRow("区 as surname") << u"区明"_s << qsizetype{1} << u"ōu míng"_s;
+    QTest::newRow("查 as surname") << u"查明"_s << qsizetype{1} << u"zhā míng"_s;
+    QTest::newRow("朴 as surname") << u"朴明"_s << qsizetype{1} << u"piáo míng"_s;
+    QTest::newRow("欧阳") << u"欧阳明"_s << qsizetype{2} << u"ōu yáng míng"_s;
+    QTest::newRow("诸葛") << u"诸葛明"_s << qsizetype{2} << u"zhū gě míng"_s;
+    QTest::newRow("尉迟") << u"尉迟明"_s << qsizetype{2} << u"yù chí míng"_s;
+    QTest::newRow("万俟") << u"万俟明"_s << qsizetype{2} << u"mò qí míng"_s;
+    QTest::newRow("长孙") << u"长孙明"_s << qsizetype{2} << u"zhǎng sūn míng"_s;
+    QTest::newRow("澹台") << u"澹台明"_s << qsizetype{2} << u"tán tái míng"_s;
+    // Outside the surname the same characters read as they ordinarily do.
+    QTest::newRow("单 in a given name") << u"陈单"_s << qsizetype{1} << u"chén dān"_s;
+    QTest::newRow("曾 in a given name") << u"陈曾"_s << qsizetype{1} << u"chén céng"_s;
+    QTest::newRow("万俟 in a given name") << u"陈万俟"_s << qsizetype{1} << u"chén wàn qí"_s;
+    QTest::newRow("surname alone") << u"单"_s << qsizetype{1} << u"shàn"_s;
+    QTest::newRow("surname length beyond the name") << u"区"_s << qsizetype{2} << u"ōu"_s;
+}
+
+void NameReadingTest::surnameReadings()
+{
+    QFETCH(QString, name);
+    QFETCH(qsizetype, surnameLength);
+    QFETCH(QString, reading);
+    QCOMPARE(readName(name, surnameLength).text, reading);
+}
+
+void NameReadingTest::surnameLengthOfTypedName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qsizetype>("surnameLength");
+
+    QTest::newRow("single") << u"陈思彤"_s << qsizetype{1};
+    QTest::newRow("polyphonic single") << u"单田芳"_s << qsizetype{1};
+    QTest::newRow("compound") << u"欧阳明"_s << qsizetype{2};
+    QTest::newRow("compound, long given name") << u"司马相如"_s << qsizetype{2};
+    QTest::newRow("compound with spaces") << u" 欧 阳明 "_s << qsizetype{2};
+    // Nothing after it: a single surname and a given name that happen to spell one.
+    QTest::newRow("compound alone") << u"欧阳"_s << qsizetype{1};
+    QTest::newRow("one character") << u"陈"_s << qsizetype{1};
+    QTest::newRow("Latin") << u"Anna"_s << qsizetype{1};
+    QTest::newRow("empty") << QString() << qsizetype{0};
+    QTest::newRow("white space") << u" \t"_s << qsizetype{0};
+}
+
+void NameReadingTest::surnameLengthOfTypedName()
+{
+    QFETCH(QString, name);
+    QFETCH(qsizetype, surnameLength);
+    QCOMPARE(detectSurnameLength(name), surnameLength);
+}
+
+void NameReadingTest::toneMarks_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("reading");
+
+    QTest::newRow("ü with falling tone") << u"绿"_s << u"lǜ"_s;
+    QTest::newRow("ü with dipping tone") << u"女"_s << u"nǚ"_s;
+    QTest::newRow("rising tone on o") << u"国"_s << u"guó"_s;
+    QTest::newRow("rising tone on u") << u"刘"_s << u"liú"_s;
+    // kMandarin alone would give the neutral "zi".
+    QTest::newRow("子 from the dictionaries") << u"子"_s << u"zǐ"_s;
+    // The dictionaries list these readings in page order; the customary one comes first.
+    QTest::newRow("叶 yè before xié") << u"叶"_s << u"yè"_s;
+    QTest::newRow("石 shí before dàn") << u"石"_s << u"shí"_s;
+    QTest::newRow("陆 lù before liù") << u"陆"_s << u"lù"_s;
+    QTest::newRow("beyond the BMP") << u"\U00020164"_s << u"xí"_s;
+}
+
+void NameReadingTest::toneMarks()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, reading);
+    QCOMPARE(readName(u"陈"_s + character, 1).text, u"chén "_s + reading);
+}
+
+void NameReadingTest::poolPolyphonesShowNameReadings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reading");
+
+    QTest::newRow("乐") << u"陈乐"_s << u"chén lè/yuè"_s;
+    QTest::newRow("华") << u"陈华"_s << u"chén huá/huà"_s;
+    QTest::newRow("行") << u"陈行"_s << u"chén xíng/háng"_s;
+    QTest::newRow("two of them") << u"陈乐行"_s << u"chén lè/yuè xíng/háng"_s;
+    // Not a pool polyphone: its first reading alone.
+    QTest::newRow("长, not in the pools") << u"陈长"_s << u"chén zhǎng"_s;
+}
+
+void NameReadingTest::poolPolyphonesShowNameReadings()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reading);
+    QCOMPARE(readName(name, 1).text, reading);
+}
+
+void NameReadingTest::charactersWithoutReading_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reading");
+
+    QTest::newRow("Latin given name") << u"陈Anna"_s << u"chén Anna"_s;
+    QTest::newRow("Latin surname") << u"Li明"_s << u"Li míng"_s;
+    QTest::newRow("Latin words apart") << u"Anna Li"_s << u"Anna Li"_s;
+    QTest::newRow("white space") << u" 陈  明 "_s << u"chén míng"_s;
+    QTest::newRow("middle dot") << u"阿依·明"_s << u"ā yī · míng"_s;
+    QTest::newRow("private use") << u"陈\uE000明"_s << u"chén \uE000 míng"_s;
+    QTest::newRow("emoji") << u"陈\U0001F600"_s << u"chén \U0001F600"_s;
+    QTest::newRow("lone high surrogate")
+        << u"陈"_s + QChar(0xD800) + u"明"_s << u"chén "_s + QChar(0xD800) + u" míng"_s;
+    QTest::newRow("lone low surrogate at the end")
+        << u"陈"_s + QChar(0xDC00) << u"chén "_s + QChar(0xDC00);
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void NameReadingTest::charactersWithoutReading()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reading);
+    const NameReading result = readName(name, detectSurnameLength(name));
+    QCOMPARE(result.text, reading);
+    QVERIFY(result.warnings.isEmpty());
+}
+
+void NameReadingTest::homophones_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qsizetype>("surnameLength");
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("across the surname, three characters")
+        << u"史珍香"_s << qsizetype{1} << QStringList{u"屎真香"_s};
+    QTest::newRow("across the surname, two characters")
+        << u"杨伟"_s << qsizetype{1} << QStringList{u"阳痿"_s};
+    QTest::newRow("肚子疼") << u"杜子腾"_s << qsizetype{1} << QStringList{u"肚子疼"_s};
+    QTest::newRow("犯贱") << u"范建"_s << qsizetype{1} << QStringList{u"犯贱"_s};
+    QTest::newRow("膀胱") << u"庞光"_s << qsizetype{1} << QStringList{u"膀胱"_s};
+    QTest::newRow("inside the given name") << u"陈阳伟"_s << qsizetype{1} << QStringList{u"阳痿"_s};
+    QTest::newRow("after a compound surname")
+        << u"欧阳伟"_s << qsizetype{2} << QStringList{u"阳痿"_s};
+    QTest::newRow("the same word twice, reported once")
+        << u"杨伟杨伟"_s << qsizetype{1} << QStringList{u"阳痿"_s};
+    // 乐 lè/yuè, 冠 guàn/guān: the second name reading matches.
+    QTest::newRow("pool polyphone, second reading")
+        << u"陈乐静"_s << qsizetype{1} << QStringList{u"月经"_s};
+    QTest::newRow("pool polyphone, second reading, inside")
+        << u"陈冠才"_s << qsizetype{1} << QStringList{u"棺材"_s};
+    // 仇 qiú and 解 xiè as surnames, chóu and jiě elsewhere.
+    QTest::newRow("surname reading") << u"仇凡"_s << qsizetype{1} << QStringList{u"囚犯"_s};
+    QTest::newRow("surname reading, 解") << u"解瑶"_s << qsizetype{1} << QStringList{u"泻药"_s};
+    QTest::newRow("the same character outside the surname")
+        << u"陈仇凡"_s << qsizetype{1} << QStringList{};
+    // The word's own characters are no homophone of it.
+    QTest::newRow("the word itself") << u"陈阳痿"_s << qsizetype{1} << QStringList{};
+}
+
+void NameReadingTest::homophones()
+{
+    QFETCH(QString, name);
+    QFETCH(qsizetype, surnameLength);
+    QFETCH(QStringList, words);
+    QCOMPARE(warnedWords(readName(name, surnameLength)), words);
+}
+
+void NameReadingTest::ordinaryNamesAreNotFlagged_data()
+{
+    QTest::addColumn<QString>("name");
+
+    for (const QString &name :
+         {u"陈刚"_s, u"李明"_s, u"王静"_s, u"张伟"_s, u"陈思彤"_s, u"李秀英"_s, u"王建国"_s,
+          u"张欣怡"_s, u"刘洋"_s, u"陈乐"_s, u"欧阳明"_s, u"陈华"_s, u"李子涵"_s, u"王淑芬"_s})
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void NameReadingTest::ordinaryNamesAreNotFlagged()
+{
+    QFETCH(QString, name);
+    QCOMPARE(warnedWords(readName(name, detectSurnameLength(name))), QStringList{});
+}
+
+std::unique_ptr<QObject> makeNameReadingTest()
+{
+    return std::make_unique<NameReadingTest>();
+}
+
+#include "tst_namereading.moc"
