@@ -51,9 +51,22 @@ bool isTheWordItself(const NameCharacter *run, qsizetype length, QStringView wor
 void addMatches(std::uint32_t key, const NameCharacter *run, qsizetype length,
                 QList<HomophoneWarning> &warnings)
 {
-    const auto matches = std::ranges::equal_range(InsightTables::homophones, key, {},
-                                                  &InsightTables::Homophone::key);
-    for (const InsightTables::Homophone &match : matches) {
+    // Classic algorithms: clang cannot iterate the subrange of std::ranges::equal_range over
+    // libstdc++ 12.
+    struct ByKey
+    {
+        bool operator()(const InsightTables::Homophone &entry, std::uint32_t wanted) const
+        {
+            return entry.key < wanted;
+        }
+        bool operator()(std::uint32_t wanted, const InsightTables::Homophone &entry) const
+        {
+            return wanted < entry.key;
+        }
+    };
+    const auto [begin, end] = std::equal_range(InsightTables::homophones.begin(),
+                                               InsightTables::homophones.end(), key, ByKey{});
+    for (const InsightTables::Homophone &match : std::span(begin, end)) {
         const QStringView word = InsightTables::poolText(match.word);
         if (isTheWordItself(run, length, word))
             continue;

@@ -45,15 +45,13 @@ QString insightText(const NameInsight &insight)
     for (const HomophoneWarning &warning : insight.reading.warnings)
         lines.append(warningText(warning));
 
-    QStringList meanings;
+    // A line per meaning: glosses hold "；" and "，" themselves.
     QStringList strokes;
     for (const CharacterInsight &character : insight.characters) {
         if (!character.gloss.isEmpty())
-            meanings.append(character.character + u"："_s + character.gloss);
+            lines.append(u"字义 "_s + character.character + u"："_s + character.gloss);
         strokes.append(character.character + u' ' + strokesText(character.kangxiStrokes));
     }
-    if (!meanings.isEmpty())
-        lines.append(u"字义 "_s + meanings.join(u"；"_s));
     if (!strokes.isEmpty())
         lines.append(u"康熙笔画 "_s + strokes.join(u"，"_s));
 

@@ -8,8 +8,9 @@
 // for what is not known.
 
 // Plain text on several lines, for a tooltip or an accessible description: the reading, a
-// "读音近似「阳痿」" line per word the name sounds like, the meanings of the given-name
-// characters, the Kangxi stroke counts, the five grids ("天格 17（金，吉）") and 三才.
+// "读音近似「阳痿」" line per word the name sounds like, a "字义 思：思考" line per given-name
+// character that has a meaning, the Kangxi stroke counts, the five grids ("天格 17（金，吉）")
+// and 三才.
 [[nodiscard]] QString insightText(const NameInsight &insight);
 
 // An HTML fragment for a QTextBrowser: the reading and the warnings, one table of a row per

@@ -82,7 +82,8 @@ void NameInsightTest::unknownCharacterLeavesNoGrids()
     QVERIFY(unknown.gloss.isEmpty());
     QVERIFY(!insight.grids);
     // A typed character outside the pools: reading and strokes, no meaning.
-    const CharacterInsight &typed = analyseName(u"陈彤"_s).characters[1];
+    const NameInsight typedName = analyseName(u"陈彤"_s);
+    const CharacterInsight &typed = typedName.characters[1];
     QCOMPARE(typed.readings, QStringList{u"tóng"_s});
     QCOMPARE(typed.kangxiStrokes, 7);
     QVERIFY(typed.gloss.isEmpty());
@@ -101,9 +102,11 @@ void NameInsightTest::text()
 
 void NameInsightTest::textOfUnknownCharacter()
 {
-    const QString expected = u"chén A míng\n"_s + u"字义 明："_s + glossOf(U'明') + u'\n' +
-                             u"康熙笔画 陈 16，A ?，明 8\n"_s + u"五格 ?\n"_s + u"三才 ?"_s;
-    QCOMPARE(insightText(analyseName(u"陈A明"_s)), expected);
+    // A line per meaning, only for the characters that have one.
+    const QString expected = u"chén sī A míng\n"_s + u"字义 思："_s + glossOf(U'思') + u'\n' +
+                             u"字义 明："_s + glossOf(U'明') + u'\n' +
+                             u"康熙笔画 陈 16，思 9，A ?，明 8\n"_s + u"五格 ?\n"_s + u"三才 ?"_s;
+    QCOMPARE(insightText(analyseName(u"陈思A明"_s)), expected);
 }
 
 void NameInsightTest::textNamesEachWarning()
