@@ -4,11 +4,12 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+    libgumbo-dev unicode-data
     libbenchmark-dev
     fonts-noto-cjk
     clang libclang-rt-14-dev
-    xvfb xauth xdotool imagemagick python3
+    xvfb xauth xdotool imagemagick python3 libxcb-damage0
     dpkg-dev desktop-file-utils appstream
 )
 

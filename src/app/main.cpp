@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "processsetup.h"
 #include "qtuserdialogs.h"
+#include "toolkittranslation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(u"namrix"_s);
     QGuiApplication::setDesktopFileName(u"io.github.quenlo.namrix"_s);
     QApplication::setWindowIcon(programIcon());
+    loadToolkitTranslation(application);
 
     AnalysisState state;
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &application,

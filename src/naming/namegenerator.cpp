@@ -3,6 +3,7 @@
 #include "namepools.h"
 #include "textcodec.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -40,6 +41,17 @@ int characterCountFor(const Text &lengthText)
 }
 
 } // namespace
+
+qint64 namesBytesNeeded(const Text &surname, const Text &countText, const Text &lengthText)
+{
+    constexpr qint64 givenNameCharacterBytes = 2;
+    // Each name is kept once with its offset in the list, and once with two spaces in the text.
+    constexpr qint64 perNameOverhead = qint64(sizeof(qsizetype)) + 2;
+    const qint64 count = std::max(0, countText.toInteger());
+    const qint64 nameBytes =
+        surname.size() + characterCountFor(lengthText) * givenNameCharacterBytes;
+    return count * (2 * nameBytes + perNameOverhead);
+}
 
 TextList generateNames(const Text &surname, const Text &countText, const Text &lengthText,
                        const Text &genderText)

@@ -17,3 +17,9 @@ using NameRandomEngine = std::mt19937;
 [[nodiscard]] TextList generateNames(const Text &surname, const Text &countText,
                                      const Text &lengthText, const Text &genderText,
                                      NameRandomEngine &engine);
+
+// About how many bytes the names of a run with these inputs take, in the list and once more
+// joined into the names text, so that a caller can refuse a run too large to hold before it
+// starts. Counts the given-name characters at their GBK size of two bytes.
+[[nodiscard]] qint64 namesBytesNeeded(const Text &surname, const Text &countText,
+                                      const Text &lengthText);

@@ -1,6 +1,9 @@
 #include "mainwindow.h"
 
 #include "analysisrunner.h"
+#include "decorativeframe.h"
+#include "enterkeyaction.h"
+#include "forcedcolours.h"
 #include "listmenutrigger.h"
 #include "mainwindowcommands.h"
 #include "namegenerator.h"
@@ -11,14 +14,16 @@
 #include "windowfonts.h"
 #include "windowtitles.h"
 
+#include <QAccessible>
 #include <QComboBox>
-#include <QFrame>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include <new>
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +31,10 @@ namespace {
 
 // The window's client area; the layout is absolute, in pixels, as the window was designed.
 constexpr QSize clientSize(407, 255);
+// A run larger than this would hold the program for long, and its names take memory that the
+// machine may not have.
 constexpr int maxCount = 1'000'000;
+constexpr qint64 maxNamesBytes = qint64(256) * 1024 * 1024;
 
 const QString welcomeText = u"\r\n欢迎使用[Namrix]\r\n\r\n请输入姓氏,生成的名字数量,\r\n\r\n"
                             u"以及名字长度,宝宝性别"_s;
@@ -40,12 +48,16 @@ Widget *place(QWidget *parent, const QString &name, const QRect &rectangle)
     return widget;
 }
 
+// A caption for `buddy`, so that a screen reader names the box by it and Alt with the caption's
+// place reaches the box. Aligned against its box: the rectangles of the row put the right edge of
+// each caption at the next box, while the box before ends at its left edge.
 QLabel *placeLabel(QWidget *parent, const QString &name, const QRect &rectangle,
-                   const QString &caption)
+                   const QString &caption, QWidget *buddy, Qt::Alignment alignment)
 {
     auto *label = place<QLabel>(parent, name, rectangle);
     label->setText(caption);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setBuddy(buddy);
     return label;
 }
 
@@ -54,7 +66,9 @@ QPushButton *placeButton(QWidget *parent, const QString &name, const QRect &rect
 {
     auto *button = place<QPushButton>(parent, name, rectangle);
     button->setText(caption);
-    button->setAutoDefault(false);
+    // Outside a dialog an auto-default button is simply one that Enter presses while it has the
+    // focus, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -73,26 +87,31 @@ QLineEdit *placeInputBox(QWidget *parent, const QString &name, const QRect &rect
     auto *box = place<QLineEdit>(parent, name, rectangle);
     box->setText(content);
     box->setAlignment(Qt::AlignCenter);
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Text, QColor(0, 96, 192));
-    colours.setColor(QPalette::Base, Qt::white);
-    box->setPalette(colours);
+    forceColours(*box, QColor(0, 96, 192), Qt::white);
     return box;
 }
 
 QFrame *placeFrame(QWidget *parent, const QString &name, const QRect &rectangle)
 {
-    auto *frame = place<QFrame>(parent, name, rectangle);
+    auto *frame = place<DecorativeFrame>(parent, name, rectangle);
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
     return frame;
+}
+
+// Digits only, at most maxCount: what the box shows is the count that is generated. A validator
+// for integers would keep "1,000", "+5" and, as "intermediate" input, counts past the top.
+QValidator *countValidator(QObject *parent)
+{
+    static_assert(maxCount == 1'000'000);
+    return new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,6}|0*1000000"_s), parent);
 }
 
 } // namespace
 
 MainWindow::MainWindow(AnalysisState &state, UserDialogs &dialogs,
                        AnalysisSettings analysisSettings, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), m_dialogs(dialogs)
 {
     setObjectName(u"MainWindow"_s);
     WindowTitles::setShown(*this, WindowTitles::program());
@@ -105,6 +124,7 @@ MainWindow::MainWindow(AnalysisState &state, UserDialogs &dialogs,
     createAnalysisMenu();
     connectCommands();
     stackControls();
+    orderFocus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -121,9 +141,9 @@ void MainWindow::createControls()
     m_nameList->setUniformItemSizes(true);
     m_nameList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_nameList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QPalette colours = m_nameList->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    m_nameList->setPalette(colours);
+    m_nameList->setAccessibleName(u"名字列表"_s);
+    // White as designed, whatever the colour scheme: the names in black, and the theme's selection.
+    forceColours(*m_nameList, Qt::black, Qt::white);
 
     m_saveDialog = new SaveDialogSettings(
         {u"QuenloNamrix"_s, u"参考名字"_s, u"文本文件(*.TXT)"_s, u"TXT"_s}, this);
@@ -148,15 +168,19 @@ void MainWindow::createButtons()
 void MainWindow::createInputRow()
 {
     m_gender = placeDropDown(this, u"组合框2"_s, {348, 193, 48, 20}, {u"男"_s, u"女"_s}, u"男"_s);
-    m_genderLabel = placeLabel(this, u"标签4"_s, {298, 192, 50, 22}, u"性别"_s);
     m_length =
         placeDropDown(this, u"组合框1"_s, {250, 193, 48, 20}, {u"3"_s, u"2"_s, u"1"_s}, u"2"_s);
-    m_lengthLabel = placeLabel(this, u"标签3"_s, {200, 192, 50, 22}, u"长度"_s);
-    m_countLabel = placeLabel(this, u"标签2"_s, {104, 192, 50, 22}, u"数量"_s);
-    m_surnameLabel = placeLabel(this, u"标签1"_s, {8, 192, 50, 22}, u"贵姓"_s);
     m_count = placeInputBox(this, u"编辑框3"_s, {153, 192, 50, 22}, u"33"_s);
-    m_count->setValidator(new QIntValidator(0, maxCount, m_count));
+    m_count->setValidator(countValidator(m_count));
     m_surname = placeInputBox(this, u"编辑框1"_s, {57, 192, 50, 22}, u"陈"_s);
+    m_genderLabel =
+        placeLabel(this, u"标签4"_s, {298, 192, 50, 22}, u"性别"_s, m_gender, Qt::AlignRight);
+    m_lengthLabel =
+        placeLabel(this, u"标签3"_s, {200, 192, 50, 22}, u"长度"_s, m_length, Qt::AlignRight);
+    m_countLabel =
+        placeLabel(this, u"标签2"_s, {104, 192, 50, 22}, u"数量"_s, m_count, Qt::AlignRight);
+    m_surnameLabel =
+        placeLabel(this, u"标签1"_s, {8, 192, 50, 22}, u"贵姓"_s, m_surname, Qt::AlignLeft);
 }
 
 void MainWindow::createAnalysisMenu()
@@ -183,7 +207,15 @@ void MainWindow::connectCommands()
 {
     new ListMenuTrigger(m_nameList, m_analysisMenu, this);
     connect(m_nameList, &QListView::doubleClicked, this, &MainWindow::analyseSelectedName);
+    // Enter on a name does what a double-click does. Not QListView::activated: a double-click
+    // emits it as well, and some desktops emit it on a single click.
+    new EnterKeyAction(m_nameList, this, [this] {
+        if (m_nameList->selectionModel()->hasSelection())
+            analyseSelectedName();
+    });
     connect(m_generateButton, &QPushButton::clicked, this, &MainWindow::generate);
+    connect(m_surname, &QLineEdit::returnPressed, this, &MainWindow::generate);
+    connect(m_count, &QLineEdit::returnPressed, this, &MainWindow::generate);
     connect(m_saveButton, &QPushButton::clicked, this,
             [this] { m_commands->saveAllNames(namesText()); });
     connect(m_aboutButton, &QPushButton::clicked, m_commands, &MainWindowCommands::showAbout);
@@ -202,6 +234,18 @@ void MainWindow::stackControls()
     };
     for (auto control = std::rbegin(frontToBack); control != std::rend(frontToBack); ++control)
         (*control)->raise();
+}
+
+void MainWindow::orderFocus()
+{
+    // As the eye reads the window: the inputs left to right, then what they make.
+    QWidget *const chain[] = {m_surname,        m_count,     m_length,     m_gender,
+                              m_generateButton, m_nameList,  m_tipsButton, m_aboutButton,
+                              m_homepageButton, m_saveButton};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    // A parent who starts typing types a surname, not into the list behind the welcome text.
+    m_surname->setFocus();
 }
 
 void MainWindow::analyseSelectedName()
@@ -224,14 +268,44 @@ const Text &MainWindow::namesText() const
 
 void MainWindow::generate()
 {
+    const Text surname = toText(m_surname->text());
+    const Text count = toText(m_count->text());
+    const Text length = toText(m_length->currentText());
+    if (const QString refusal = refusalOf(surname, count, length); !refusal.isEmpty()) {
+        m_dialogs.showWarning(this, WindowTitles::shown(*this), refusal);
+        return;
+    }
+    // Made before the list is emptied, so that a run that runs out of memory leaves it as it was.
+    TextList names;
+    Text namesText;
+    try {
+        names = generateNames(surname, count, length, toText(m_gender->currentText()));
+        static const Text twoSpaces = Text::fromBytes("  ");
+        namesText = names.joined(twoSpaces);
+    } catch (const std::bad_alloc &) {
+        m_dialogs.showWarning(this, WindowTitles::shown(*this),
+                              u"内存不足，无法生成这么多名字。请减少数量后再试。"_s);
+        return;
+    }
     m_names->setNames({});
     m_namesText->hide();
-    m_namesText->setContent({});
-
-    TextList names =
-        generateNames(toText(m_surname->text()), toText(m_count->text()),
-                      toText(m_length->currentText()), toText(m_gender->currentText()));
-    static const Text twoSpaces = Text::fromBytes("  ");
-    m_namesText->setContent(names.joined(twoSpaces));
+    m_namesText->setContent(std::move(namesText));
     m_names->setNames(std::move(names));
+    QAccessibleValueChangeEvent announcement(m_nameList, m_nameList->accessibleDescription());
+    m_nameList->setAccessibleDescription(u"共 %1 个名字"_s.arg(m_names->rowCount()));
+    QAccessible::updateAccessibility(&announcement);
+}
+
+QString MainWindow::refusalOf(const Text &surname, const Text &count, const Text &length)
+{
+    // The box takes no more; a count set some other way is refused all the same.
+    if (count.toInteger() > maxCount)
+        return u"一次最多生成 %1 个名字，请减少数量。"_s.arg(maxCount);
+    const qint64 bytes = namesBytesNeeded(surname, count, length);
+    if (bytes > maxNamesBytes) {
+        return u"这么多名字约需 %1 MB 内存，超过了 %2 MB 的上限，没有生成。请减少数量或缩短姓氏。"_s
+            .arg(bytes / (1024 * 1024))
+            .arg(maxNamesBytes / (1024 * 1024));
+    }
+    return {};
 }

@@ -41,14 +41,19 @@ private:
     void createAnalysisMenu();
     void connectCommands();
     void stackControls();
+    void orderFocus();
 
     void generate();
+    // Why a run with these inputs is not made, or nothing when it may be.
+    [[nodiscard]] static QString refusalOf(const Text &surname, const Text &count,
+                                           const Text &length);
     void analyseSelectedName();
     // The text of the selected list item; empty when none is selected.
     [[nodiscard]] Text selectedNameText() const;
     // The generated names, each followed by two spaces; the welcome text before the first run.
     [[nodiscard]] const Text &namesText() const;
 
+    UserDialogs &m_dialogs;
     NameListModel *m_names = nullptr;
     NamesTextBox *m_namesText = nullptr;
     QListView *m_nameList = nullptr;

@@ -1,19 +1,24 @@
 #include "namestextbox.h"
 
+#include "forcedcolours.h"
 #include "textcodec.h"
 
-#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 
 using namespace Qt::StringLiterals;
 
-NamesTextBox::NamesTextBox(QWidget *parent) : QWidget(parent)
+NamesTextBox::NamesTextBox(QWidget *parent) : QTextEdit(parent)
 {
+    // No tab stop; the mouse still selects, and the menu copies.
     setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
+    setReadOnly(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    document()->setDocumentMargin(0);
+    forceColours(*this, Qt::black, Qt::white);
 }
 
 const Text &NamesTextBox::content() const
@@ -29,14 +34,18 @@ void NamesTextBox::setContent(Text content)
 {
     m_content = std::move(content);
     m_shownText = QString();
-    update();
+    m_documentStale = true;
+    if (isVisible())
+        layOut();
+    else
+        clear();
 }
 
 void NamesTextBox::setShownText(QString text)
 {
     m_content = {};
     m_shownText = text.isNull() ? u""_s : std::move(text);
-    update();
+    layOut();
 }
 
 QString NamesTextBox::text() const
@@ -44,21 +53,26 @@ QString NamesTextBox::text() const
     return m_shownText.isNull() ? toQString(m_content) : m_shownText;
 }
 
-void NamesTextBox::paintEvent(QPaintEvent *)
+void NamesTextBox::showEvent(QShowEvent *event)
 {
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    // Lines are as high as the characters, as in an edit box, rather than the font's generous
-    // line spacing: the welcome text's six lines must fit the box. Each line is centred.
-    const QFontMetrics metrics = fontMetrics();
-    const int characterHeight = font().pixelSize() > 0 ? font().pixelSize() : metrics.height();
-    const int lineStep = characterHeight + characterHeight / 7;
-    // CJK ideographs sit about 0.88 of their height above the baseline.
-    const int baselineOffset = (lineStep - characterHeight) / 2 + characterHeight * 88 / 100;
-    const QStringList lines = text().split(u"\r\n"_s);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        const int x = (width() - metrics.horizontalAdvance(line)) / 2;
-        painter.drawText(x, int(i) * lineStep + baselineOffset, line);
-    }
+    if (m_documentStale)
+        layOut();
+    QTextEdit::showEvent(event);
+}
+
+void NamesTextBox::layOut()
+{
+    // The program's texts break lines Windows-style; a document wants a bare line feed.
+    setPlainText(text().replace(u"\r\n"_s, u"\n"_s));
+    // Lines as high as the characters, as in the edit box the window was designed with, rather
+    // than the font's generous line spacing: the welcome text's six lines must fit the box.
+    const int characterHeight =
+        font().pixelSize() > 0 ? font().pixelSize() : fontMetrics().height();
+    QTextBlockFormat lines;
+    lines.setAlignment(Qt::AlignHCenter);
+    lines.setLineHeight(characterHeight + characterHeight / 7, QTextBlockFormat::FixedHeight);
+    QTextCursor everything(document());
+    everything.select(QTextCursor::Document);
+    everything.mergeBlockFormat(lines);
+    m_documentStale = false;
 }

@@ -2,12 +2,13 @@
 
 #include "text.h"
 
-#include <QWidget>
+#include <QTextEdit>
 
-// A read-only, borderless text box that shows its content centred line by line. Its content is
-// kept as a Text and only converted when painted: once hidden it can hold every generated name
-// at no cost to the user interface.
-class NamesTextBox final : public QWidget
+// The welcome text, and from the first run on the generated names: a read-only, borderless edit
+// box that shows its text centred line by line, selectable with the mouse. Its content is kept as
+// a Text, and laid out only while the box is shown: the first run hides it for good, and then it
+// holds every generated name at no cost to the user interface.
+class NamesTextBox final : public QTextEdit
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NamesTextBox)
@@ -24,10 +25,14 @@ public:
     [[nodiscard]] QString text() const;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void layOut();
+
     mutable Text m_content;
     // Not null while the content is held as shown text, not yet converted into m_content.
     mutable QString m_shownText;
+    // Whether the document lags behind the content, which a hidden box does not lay out.
+    bool m_documentStale = false;
 };

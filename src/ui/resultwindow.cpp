@@ -1,28 +1,38 @@
 #include "resultwindow.h"
 
 #include "analysisview.h"
+#include "enterkeyaction.h"
 #include "savedialogsettings.h"
 #include "savedpage.h"
 #include "textcodec.h"
 #include "textfile.h"
 #include "userdialogs.h"
+#include "windowfonts.h"
 #include "windowtitles.h"
 
 #include <QPushButton>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// The designed client area, and the rectangles in it; the window may be resized, and the view
+// then grows with it while the buttons stay centred below.
 constexpr QSize clientSize(583, 533);
+constexpr QRect viewRectangle(8, 8, 565, 488);
+constexpr QRect saveRectangle(184, 504, 96, 24);
+constexpr QRect backRectangle(304, 504, 96, 24);
+constexpr QSize minimumClientSize(360, 240);
 
-QPushButton *placeButton(QWidget *parent, const QString &name, const QRect &rectangle,
-                         const QString &caption)
+QPushButton *placeButton(QWidget *parent, const QString &name, const QString &caption)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(rectangle);
+    // Not auto-default: in a dialog that would make Enter in the page press the first button.
+    // Enter presses the button that has the focus, as Space does.
     button->setAutoDefault(false);
+    new EnterKeyAction(button, button, [button] { button->click(); });
     return button;
 }
 
@@ -41,8 +51,14 @@ ResultWindow::ResultWindow(QWidget &mainWindow, const QString &title,
 {
     setObjectName(u"ResultWindow"_s);
     WindowTitles::setShown(*this, m_title);
-    setFixedSize(clientSize);
+    setFont(windowFont(font()));
     setModal(true);
+    setMinimumSize(minimumClientSize);
+    // At a large scale the designed size may not fit the screen.
+    QSize size = clientSize;
+    if (const QScreen *shownOn = mainWindow.screen())
+        size = size.boundedTo(shownOn->availableSize().expandedTo(minimumClientSize));
+    resize(size);
 
     m_saveDialog =
         new SaveDialogSettings({u"分析结果"_s, {}, u"网页文件(*.htm)"_s, u"htm"_s}, this);
@@ -50,11 +66,11 @@ ResultWindow::ResultWindow(QWidget &mainWindow, const QString &title,
     // Created back to front, so that each control lies over the ones made before it.
     m_view = new AnalysisView(linkBase, this);
     m_view->setObjectName(u"超文本浏览框1"_s);
-    m_view->setGeometry(8, 8, 565, 488);
-    auto *save = placeButton(this, u"按钮1"_s, {184, 504, 96, 24}, u"保存分析结果"_s);
-    auto *back = placeButton(this, u"按钮2"_s, {304, 504, 96, 24}, u"返回主菜单"_s);
-    connect(back, &QPushButton::clicked, this, &ResultWindow::closeResultWindow);
-    connect(save, &QPushButton::clicked, this, &ResultWindow::saveAnalysisPage);
+    m_saveButton = placeButton(this, u"按钮1"_s, u"保存分析结果"_s);
+    m_backButton = placeButton(this, u"按钮2"_s, u"返回主菜单"_s);
+    connect(m_backButton, &QPushButton::clicked, this, &ResultWindow::closeResultWindow);
+    connect(m_saveButton, &QPushButton::clicked, this, &ResultWindow::saveAnalysisPage);
+    placeControls();
 
     showPage(page, failureExplanation);
 }
@@ -65,6 +81,23 @@ void ResultWindow::showPage(const std::optional<Text> &page, const QString &fail
         m_view->setHtml(explanationPage(failureExplanation));
     else
         m_view->setHtml(page ? toQString(*page) : QString());
+}
+
+void ResultWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    placeControls();
+}
+
+void ResultWindow::placeControls()
+{
+    // The view keeps its margins to the window's edges; the buttons keep theirs to the bottom
+    // edge and to the window's middle.
+    const QSize growth = size() - clientSize;
+    m_view->setGeometry(viewRectangle.adjusted(0, 0, growth.width(), growth.height()));
+    const QPoint shift(growth.width() / 2, growth.height());
+    m_saveButton->setGeometry(saveRectangle.translated(shift));
+    m_backButton->setGeometry(backRectangle.translated(shift));
 }
 
 void ResultWindow::closeResultWindow()

@@ -8,6 +8,7 @@
 #include <optional>
 
 class AnalysisView;
+class QPushButton;
 class SaveDialogSettings;
 class UserDialogs;
 
@@ -28,11 +29,17 @@ public:
     void saveAnalysisPage();
     void closeResultWindow();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void placeControls();
     void showPage(const std::optional<Text> &page, const QString &failureExplanation);
 
     UserDialogs &m_dialogs;
     const QString m_title;
     AnalysisView *m_view = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_backButton = nullptr;
     SaveDialogSettings *m_saveDialog = nullptr;
 };

@@ -94,6 +94,8 @@ private Q_SLOTS:
     void generate_drawsWithReplacementWeightedByDuplicates();
     void generate_clockSeeded_keepsTheRules_data();
     void generate_clockSeeded_keepsTheRules();
+    void namesBytesNeeded_coversWhatTheRunHolds_data();
+    void namesBytesNeeded_coversWhatTheRunHolds();
 };
 
 void NameGeneratorTest::pools_holdTheirEntries_data()
@@ -346,6 +348,36 @@ void NameGeneratorTest::generate_clockSeeded_keepsTheRules()
         return;
     QVERIFY(generateNames(surname, toText(u"40"_s), toText(u"2"_s), toText(u"男 "_s)).isEmpty());
     QVERIFY(generateNames(surname, toText(u"-3"_s), toText(u"2"_s), toText(gender)).isEmpty());
+}
+
+void NameGeneratorTest::namesBytesNeeded_coversWhatTheRunHolds_data()
+{
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("length");
+    QTest::newRow("defaults") << u"陈"_s << u"33"_s << u"2"_s;
+    QTest::newRow("compound surname, three characters") << u"欧阳"_s << u"1000"_s << u"3"_s;
+    QTest::newRow("long surname") << QString(500, u'陈') << u"200"_s << u"1"_s;
+    QTest::newRow("unknown length") << u"陈"_s << u"10"_s << u"4"_s;
+    QTest::newRow("no names") << u"陈"_s << u"0"_s << u"2"_s;
+}
+
+// The estimate lets the window refuse a run before it starts, so it must never fall short.
+void NameGeneratorTest::namesBytesNeeded_coversWhatTheRunHolds()
+{
+    QFETCH(QString, surname);
+    QFETCH(QString, count);
+    QFETCH(QString, length);
+    NameRandomEngine engine(7);
+    const TextList names =
+        generateNames(toText(surname), toText(count), toText(length), toText(u"男"_s), engine);
+    qint64 held = 0;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        held += names.bytesAt(i).size() + qint64(sizeof(qsizetype));
+    held += names.joined(Text::fromBytes("  ")).size();
+    const qint64 estimate = namesBytesNeeded(toText(surname), toText(count), toText(length));
+    QVERIFY2(estimate >= held, qPrintable(u"%1 < %2"_s.arg(estimate).arg(held)));
+    QVERIFY2(estimate <= 2 * held + 64, qPrintable(u"%1 > 2 x %2"_s.arg(estimate).arg(held)));
 }
 
 QTEST_GUILESS_MAIN(NameGeneratorTest)

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -53,6 +55,9 @@ public:
         QString title;
         QString mainTitle;
         QString text;
+        // As the window system shows them.
+        QString shownTitle;
+        QString shownMainTitle;
     };
 
     explicit ResultWindowScript(QWidget *mainWindow) : m_mainWindow(mainWindow)
@@ -80,7 +85,8 @@ protected:
 private:
     void act(ResultWindow *window)
     {
-        seen.append({window->windowTitle(), m_mainWindow->windowTitle(), viewText(window)});
+        seen.append({window->windowTitle(), m_mainWindow->windowTitle(), viewText(window),
+                     window->windowHandle()->title(), m_mainWindow->windowHandle()->title()});
         if (whileOpen)
             whileOpen(window);
         leave(window);
@@ -107,6 +113,10 @@ private Q_SLOTS:
     void hostilePage_isNotShown();
     void cancelWhileWaiting_abandonsTheWait();
     void resultWindow_closedAnyWay_restoresTitle();
+    void enterOnName_analysesItOnce();
+    void titles_showTheNameExactly_data();
+    void titles_showTheNameExactly();
+    void resultWindow_growsWithItsWindowAndTakesTheKeyboard();
     void save_writesThePageShownWithMatchingCharset();
     void save_proposesNameFromTitle_data();
     void save_proposesNameFromTitle();
@@ -346,6 +356,104 @@ void AnalysisRunTest::resultWindow_closedAnyWay_restoresTitle()
     fixture.dialogs.textAnswers = {u"陈伟"_s};
     fixture.menuItem(u"分析指定姓名"_s)->trigger();
     QCOMPARE(script.seen.size(), 2);
+    QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
+}
+
+void AnalysisRunTest::enterOnName_analysesItOnce()
+{
+    MainWindowFixture &fixture = *m_fixture;
+    fixture.generate(u"3"_s);
+    const QString name = fixture.row(2);
+    m_server->setResponse("/xm/", LoopbackHttpServer::page(sitePage(name)));
+    ResultWindowScript script(fixture.window.get());
+    fixture.leftClickRow(2);
+    QTest::keyClick(fixture.list(), Qt::Key_Return);
+    QCOMPARE(script.seen.size(), 1);
+    QVERIFY(script.seen.constFirst().text.contains(name + u" 的分析结果"_s));
+    QCOMPARE(m_server->requestLines().size(), 1);
+
+    // With nothing selected Enter has no name to analyse.
+    fixture.generate(u"3"_s);
+    QTest::keyClick(fixture.list(), Qt::Key_Return);
+    QCOMPARE(script.seen.size(), 1);
+}
+
+void AnalysisRunTest::titles_showTheNameExactly_data()
+{
+    QTest::addColumn<QString>("typed");
+    // Qt reads "[*]" in a title as the place of its "modified" mark.
+    QTest::newRow("a star") << u"*"_s;
+    QTest::newRow("a mark inside") << u"a[*]b"_s;
+    QTest::newRow("two marks") << u"[*][*]"_s;
+    QTest::newRow("a plain name") << u"陈伟"_s;
+}
+
+void AnalysisRunTest::titles_showTheNameExactly()
+{
+    QFETCH(QString, typed);
+    MainWindowFixture &fixture = *m_fixture;
+    m_server->setResponse("/xm/", LoopbackHttpServer::page(sitePage(typed)));
+    QStringList shownWhileFetching;
+    connect(m_server.get(), &LoopbackHttpServer::requestReceived, this,
+            [&] { shownWhileFetching.append(fixture.window->windowHandle()->title()); });
+    ResultWindowScript script(fixture.window.get());
+    script.whileOpen = [&](ResultWindow *window) {
+        QTest::mouseClick(window->findChild<QPushButton *>(u"按钮1"_s), Qt::LeftButton);
+    };
+    fixture.dialogs.textAnswers = {typed};
+    fixture.menuItem(u"分析指定姓名"_s)->trigger();
+
+    QCOMPARE(shownWhileFetching, QStringList({u"正在分析 - ["_s + typed + u"]"_s}));
+    QCOMPARE(script.seen.size(), 1);
+    const QString resultTitle = u"QuenloNamrix - 分析结果 - ["_s + typed + u"]"_s;
+    QCOMPARE(script.seen.constFirst().shownTitle, resultTitle);
+    QCOMPARE(script.seen.constFirst().shownMainTitle, resultTitle);
+    QCOMPARE(fixture.dialogs.saveRequests.size(), 1);
+    QCOMPARE(fixture.dialogs.saveRequests.constFirst().proposedName, u"["_s + typed + u"]"_s);
+    QCOMPARE(fixture.window->windowHandle()->title(), u"QuenloNamrix"_s);
+}
+
+void AnalysisRunTest::resultWindow_growsWithItsWindowAndTakesTheKeyboard()
+{
+    MainWindowFixture &fixture = *m_fixture;
+    m_server->setResponse("/xm/", LoopbackHttpServer::page(sitePage(u"陈伟"_s)));
+    ResultWindowScript script(fixture.window.get());
+    script.whileOpen = [&](ResultWindow *window) {
+        auto *view = window->findChild<QWidget *>(u"超文本浏览框1"_s);
+        auto *save = window->findChild<QPushButton *>(u"按钮1"_s);
+        auto *back = window->findChild<QPushButton *>(u"按钮2"_s);
+        // As designed at first; the same 12-pixel font as the main window, whatever the desktop's.
+        QCOMPARE(view->geometry(), QRect(8, 8, 565, 488));
+        QCOMPARE(save->geometry(), QRect(184, 504, 96, 24));
+        QCOMPARE(back->geometry(), QRect(304, 504, 96, 24));
+        QCOMPARE(QFontInfo(save->font()).pixelSize(), 12);
+        // Front to back: 按钮2, 按钮1, the view.
+        const QObjectList children = window->children();
+        QVERIFY(children.indexOf(back) > children.indexOf(save));
+        QVERIFY(children.indexOf(save) > children.indexOf(view));
+
+        window->resize(783, 633);
+        QCOMPARE(view->geometry(), QRect(8, 8, 765, 588));
+        QCOMPARE(save->geometry(), QRect(284, 604, 96, 24));
+        QCOMPARE(back->geometry(), QRect(404, 604, 96, 24));
+
+        // Enter presses the focused button, and only that one.
+        save->setFocus();
+        QTest::keyClick(save, Qt::Key_Return);
+        QCOMPARE(fixture.dialogs.saveRequests.size(), 1);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(fixture.dialogs.saveRequests.size(), 1);
+        QVERIFY(window->isVisible());
+    };
+    script.leave = [](ResultWindow *window) {
+        auto *back = window->findChild<QPushButton *>(u"按钮2"_s);
+        back->setFocus();
+        QTest::keyClick(back, Qt::Key_Return);
+    };
+    fixture.dialogs.textAnswers = {u"陈伟"_s};
+    fixture.menuItem(u"分析指定姓名"_s)->trigger();
+    QCOMPARE(script.seen.size(), 1);
     QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
 }
 

@@ -5,6 +5,8 @@
 #include "textcodec.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -17,7 +19,10 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -105,6 +110,19 @@ private Q_SLOTS:
     void badInput_neverCrashes();
     void leftClick_selectsTheNameUnderThePointer();
     void listModel_staysConsistentAcrossRuns();
+
+    void count_pastAMillion_isRefusedKeepingTheList();
+    void run_tooLargeToHold_isRefusedKeepingTheList();
+    void forcedColours_contrastUnderEveryScheme_data();
+    void forcedColours_contrastUnderEveryScheme();
+    void focus_startsInTheSurnameBox();
+    void tab_followsTheEye();
+    void enter_generatesFromTheInputBoxes_data();
+    void enter_generatesFromTheInputBoxes();
+    void enter_pressesTheFocusedButton();
+    void screenReader_namesEveryControl_data();
+    void screenReader_namesEveryControl();
+    void screenReader_hearsHowManyNames();
 };
 
 void MainWindowTest::start_showsPresetsAndWelcomeText()
@@ -188,7 +206,9 @@ void MainWindowTest::controls_stackFrontToBackAsDesigned()
     QCOMPARE(backToFront, expected);
     // The welcome text covers the middle of the list, whose edges show around it.
     const QPoint middle = fixture.list()->geometry().center();
-    QCOMPARE(fixture.window->childAt(middle), fixture.control<QWidget>(u"编辑框2"_s));
+    auto *welcome = fixture.control<QWidget>(u"编辑框2"_s);
+    QWidget *atMiddle = fixture.window->childAt(middle);
+    QVERIFY(atMiddle == welcome || welcome->isAncestorOf(atMiddle));
 }
 
 void MainWindowTest::chineseText_takesSimplifiedFormsFromOneFace_data()
@@ -343,6 +363,12 @@ void MainWindowTest::countBox_acceptsOnlyCountsUpToAMillion_data()
     QTest::newRow("past a million") << u"10000000"_s << u"1000000"_s;
     QTest::newRow("minus sign") << u"-3"_s << u"3"_s;
     QTest::newRow("letters") << u"a1b2"_s << u"12"_s;
+    // An integer validator keeps these as "intermediate" input, and then generates that many.
+    QTest::newRow("just past a million") << u"1000005"_s << u"100000"_s;
+    QTest::newRow("far past a million") << u"9999999"_s << u"999999"_s;
+    // Kept as acceptable input before, and then no names at all.
+    QTest::newRow("plus sign") << u"+5"_s << u"5"_s;
+    QTest::newRow("thousands separator") << u"1,000"_s << u"1000"_s;
 }
 
 void MainWindowTest::countBox_acceptsOnlyCountsUpToAMillion()
@@ -399,6 +425,213 @@ void MainWindowTest::listModel_staysConsistentAcrossRuns()
     fixture.generate(u"0"_s);
     fixture.generate(u"7"_s);
     QCOMPARE(fixture.list()->model()->rowCount(), 7);
+}
+
+void MainWindowTest::count_pastAMillion_isRefusedKeepingTheList()
+{
+    MainWindowFixture fixture;
+    fixture.generate(u"5"_s);
+    const QString firstName = fixture.row(0);
+    // Set as a paste or another program could, past what typing lets through.
+    fixture.generate(u"9999999"_s);
+    QCOMPARE(fixture.list()->model()->rowCount(), 5);
+    QCOMPARE(fixture.row(0), firstName);
+    QCOMPARE(fixture.dialogs.messages.size(), 1);
+    QVERIFY(fixture.dialogs.messages.constFirst().warning);
+    QVERIFY(fixture.dialogs.messages.constFirst().text.contains(u"1000000"_s));
+}
+
+void MainWindowTest::run_tooLargeToHold_isRefusedKeepingTheList()
+{
+    MainWindowFixture fixture;
+    fixture.generate(u"3"_s);
+    const QString namesText = fixture.namesText();
+    // Some 65 GB of names: asked for up front, this ended the program with std::bad_alloc.
+    fixture.surnameBox()->setText(QString(32767, u'陈'));
+    fixture.generate(u"1000000"_s);
+    QCOMPARE(fixture.list()->model()->rowCount(), 3);
+    QCOMPARE(fixture.namesText(), namesText);
+    QCOMPARE(fixture.dialogs.messages.size(), 1);
+    QVERIFY(fixture.dialogs.messages.constFirst().text.contains(u"内存"_s));
+    // The welcome text is gone only once a run is made.
+    MainWindowFixture fresh;
+    fresh.surnameBox()->setText(QString(32767, u'陈'));
+    fresh.generate(u"1000000"_s);
+    QVERIFY(fresh.control<QWidget>(u"编辑框2"_s)->isVisible());
+}
+
+namespace {
+
+// WCAG's contrast ratio of two colours, 1 (none) to 21 (black on white).
+double contrast(const QColor &first, const QColor &second)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(first), luminance(second));
+    const double darker = std::min(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QPalette darkScheme()
+{
+    // As qt6ct's "darker" scheme and Breeze Dark set it: light text on dark ground.
+    QPalette dark(QColor(53, 53, 53));
+    for (const auto role : {QPalette::Base, QPalette::AlternateBase})
+        dark.setColor(role, QColor(42, 42, 42));
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        dark.setColor(role, QColor(230, 230, 230));
+    return dark;
+}
+
+} // namespace
+
+void MainWindowTest::forcedColours_contrastUnderEveryScheme_data()
+{
+    QTest::addColumn<QPalette>("scheme");
+    QTest::addColumn<QString>("control");
+    const QStringList forced = {u"列表框1"_s, u"编辑框1"_s, u"编辑框3"_s, u"编辑框2"_s};
+    for (const QString &control : forced) {
+        QTest::addRow("light, %s", qPrintable(control)) << QPalette(Qt::white) << control;
+        QTest::addRow("dark, %s", qPrintable(control)) << darkScheme() << control;
+    }
+}
+
+void MainWindowTest::forcedColours_contrastUnderEveryScheme()
+{
+    QFETCH(QPalette, scheme);
+    QFETCH(QString, control);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(scheme);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    MainWindowFixture fixture;
+    fixture.generate(u"3"_s);
+    const QPalette colours = fixture.control<QWidget>(control)->palette();
+    // What the control paints its text and its ground with, in a focused and an unfocused window.
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        const double ratio =
+            contrast(colours.color(group, QPalette::Text), colours.color(group, QPalette::Base));
+        QVERIFY2(ratio >= 4.5, qPrintable(u"contrast %1"_s.arg(ratio)));
+    }
+}
+
+void MainWindowTest::focus_startsInTheSurnameBox()
+{
+    MainWindowFixture fixture;
+    fixture.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+    QCOMPARE(QApplication::focusWidget(), fixture.surnameBox());
+    QTest::keyClicks(QApplication::focusWidget(), u"Li"_s);
+    QCOMPARE(fixture.surnameBox()->text(), u"陈Li"_s);
+}
+
+void MainWindowTest::tab_followsTheEye()
+{
+    MainWindowFixture fixture;
+    fixture.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+    const QStringList expected = {u"编辑框3"_s, u"组合框1"_s, u"组合框2"_s, u"按钮1"_s,
+                                  u"列表框1"_s, u"按钮2"_s,   u"按钮4"_s,   u"按钮3"_s,
+                                  u"按钮5"_s,   u"编辑框1"_s};
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, expected);
+}
+
+void MainWindowTest::enter_generatesFromTheInputBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return in the count box") << u"编辑框3"_s << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter in the count box") << u"编辑框3"_s << int(Qt::Key_Enter);
+    QTest::newRow("Return in the surname box") << u"编辑框1"_s << int(Qt::Key_Return);
+}
+
+void MainWindowTest::enter_generatesFromTheInputBoxes()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    MainWindowFixture fixture;
+    fixture.countBox()->setText(u"4"_s);
+    QTest::keyClick(fixture.control<QLineEdit>(box), Qt::Key(key));
+    QCOMPARE(fixture.list()->model()->rowCount(), 4);
+}
+
+void MainWindowTest::enter_pressesTheFocusedButton()
+{
+    MainWindowFixture fixture;
+    auto *tips = fixture.control<QPushButton>(u"按钮2"_s);
+    tips->setFocus();
+    QTest::keyClick(tips, Qt::Key_Return);
+    QCOMPARE(fixture.dialogs.messages.size(), 1);
+    QCOMPARE(fixture.dialogs.messages.constFirst().title, u"取名时应注意的其他问题"_s);
+    auto *generate = fixture.control<QPushButton>(u"按钮1"_s);
+    generate->setFocus();
+    QTest::keyClick(generate, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(fixture.list()->model()->rowCount(), 33);
+}
+
+namespace {
+
+// What a screen reader calls a control: the label tied to it, or its own name.
+QString announcedName(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    const auto labels = accessible->relations(QAccessible::Label);
+    if (!labels.isEmpty())
+        return labels.constFirst().first->text(QAccessible::Name);
+    return accessible->text(QAccessible::Name);
+}
+
+} // namespace
+
+void MainWindowTest::screenReader_namesEveryControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("surname") << u"编辑框1"_s << u"贵姓"_s;
+    QTest::newRow("count") << u"编辑框3"_s << u"数量"_s;
+    QTest::newRow("length") << u"组合框1"_s << u"长度"_s;
+    QTest::newRow("gender") << u"组合框2"_s << u"性别"_s;
+    QTest::newRow("list") << u"列表框1"_s << u"名字列表"_s;
+    QTest::newRow("generate") << u"按钮1"_s << u"生成名字"_s;
+    QTest::newRow("save") << u"按钮5"_s << u"保存名字"_s;
+}
+
+void MainWindowTest::screenReader_namesEveryControl()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    MainWindowFixture fixture;
+    QCOMPARE(announcedName(fixture.control<QWidget>(control)), name);
+}
+
+void MainWindowTest::screenReader_hearsHowManyNames()
+{
+    MainWindowFixture fixture;
+    // The welcome text is read out as it is shown, and the frames drawn around the controls are
+    // not objects to visit.
+    QAccessibleInterface *welcome =
+        QAccessible::queryAccessibleInterface(fixture.control<QWidget>(u"编辑框2"_s));
+    QVERIFY(welcome->textInterface());
+    const QString shown =
+        welcome->textInterface()->text(0, welcome->textInterface()->characterCount());
+    QVERIFY2(shown.contains(u"欢迎使用[Namrix]"_s), qPrintable(shown));
+    for (const QString &frame : {u"外形框1"_s, u"外形框2"_s, u"外形框3"_s}) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(fixture.control<QWidget>(frame))->role(),
+                 QAccessible::NoRole);
+    }
+    fixture.generate(u"12"_s);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(fixture.list());
+    QVERIFY2(list->text(QAccessible::Description).contains(u"12"_s),
+             qPrintable(list->text(QAccessible::Description)));
 }
 
 QTEST_MAIN(MainWindowTest)
