@@ -50,7 +50,8 @@ int numberOf81(int number)
         return 0;
     if (number <= 81)
         return number;
-    return (number - 1) % 80 + 1;
+    // Less 80 as often as it takes to come to 81 or below.
+    return (number - 2) % 80 + 2;
 }
 
 Grid gridOf(int number)

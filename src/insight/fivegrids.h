@@ -29,9 +29,9 @@ enum class Verdict
 
 // The element of a number by its last digit: 1, 2 木; 3, 4 火; 5, 6 土; 7, 8 金; 9, 0 水.
 [[nodiscard]] Element elementOf(int number);
-// The place of a number among the 81: itself up to 81; above, the 80-long cycle starts again
-// at 2, as 81 itself is the return to 1 (82 is 2, 161 is 1, 162 is 2). Numbers below 1 have no
-// place: 0.
+// The place of a number among the 81: itself up to 81; above, it is taken less 80 until it is 81
+// or below (82 is 2, 161 is 81, 162 is 2), as the 81 numbers hold a whole cycle with 81 the
+// return to 1. Numbers below 1 have no place: 0.
 [[nodiscard]] int numberOf81(int number);
 
 struct Grid

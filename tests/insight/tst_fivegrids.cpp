@@ -134,9 +134,10 @@ void FiveGridsTest::numberOf81_data()
     QTest::newRow("82") << 82 << 2;
     QTest::newRow("100") << 100 << 20;
     QTest::newRow("160") << 160 << 80;
-    QTest::newRow("161") << 161 << 1;
+    QTest::newRow("161") << 161 << 81;
     QTest::newRow("162") << 162 << 2;
-    QTest::newRow("241") << 241 << 1;
+    QTest::newRow("241") << 241 << 81;
+    QTest::newRow("242") << 242 << 2;
     QTest::newRow("0") << 0 << 0;
     QTest::newRow("negative") << -5 << 0;
 }
@@ -150,7 +151,7 @@ void FiveGridsTest::numberOf81()
 
 void FiveGridsTest::wrappedNumbersTakeTheVerdictOfTheirPlace()
 {
-    for (const auto &[number, place] : {std::pair{82, 2}, {161, 1}, {100, 20}}) {
+    for (const auto &[number, place] : {std::pair{82, 2}, {161, 81}, {100, 20}}) {
         const Grid wrapped = gridOf(number);
         const Grid original = gridOf(place);
         QCOMPARE(wrapped.number, number);

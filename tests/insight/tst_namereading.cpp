@@ -116,6 +116,11 @@ void NameReadingTest::toneMarks_data()
     QTest::newRow("叶 yè before xié") << u"叶"_s << u"yè"_s;
     QTest::newRow("石 shí before dàn") << u"石"_s << u"shí"_s;
     QTest::newRow("陆 lù before liù") << u"陆"_s << u"lù"_s;
+    QTest::newRow("露 lù before lòu") << u"露"_s << u"lù"_s;
+    QTest::newRow("强 qiáng before jiàng") << u"强"_s << u"qiáng"_s;
+    QTest::newRow("伯 bó before bǎi") << u"伯"_s << u"bó"_s;
+    QTest::newRow("奇 qí before jī") << u"奇"_s << u"qí"_s;
+    QTest::newRow("盛 shèng before chéng") << u"盛"_s << u"shèng"_s;
     QTest::newRow("beyond the BMP") << u"\U00020164"_s << u"xí"_s;
 }
 
