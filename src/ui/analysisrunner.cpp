@@ -3,6 +3,8 @@
 #include "analysispage.h"
 #include "analysisstate.h"
 #include "failureexplanation.h"
+#include "insightformat.h"
+#include "nameinsight.h"
 #include "networkpagefetcher.h"
 #include "pageshape.h"
 #include "resultwindow.h"
@@ -51,8 +53,15 @@ void AnalysisRunner::runAnalysis(const Text &name)
     const QString resultTitle = WindowTitles::result(shownName);
     WindowTitles::setShown(m_window, resultTitle);
 
-    ResultWindow result(m_window, resultTitle, m_state.currentAnalysisPage(),
-                        explainFailure(answer), m_dialogs, m_settings.siteBase);
+    std::optional<MissingAnalysis> missing;
+    if (answer.failure != AnalysisFailure::None) {
+        // The program's own reading of the name helps where the site cannot.
+        const NameInsight insight = analyseName(shownName);
+        missing = MissingAnalysis{explainFailure(answer),
+                                  insight.characters.isEmpty() ? QString() : insightHtml(insight)};
+    }
+    ResultWindow result(m_window, resultTitle, m_state.currentAnalysisPage(), missing, m_dialogs,
+                        m_settings.siteBase);
     result.exec();
     WindowTitles::setShown(m_window, WindowTitles::program());
 }

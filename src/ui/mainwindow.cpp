@@ -6,6 +6,7 @@
 #include "forcedcolours.h"
 #include "listmenutrigger.h"
 #include "mainwindowcommands.h"
+#include "namedelegate.h"
 #include "namegenerator.h"
 #include "namelistmodel.h"
 #include "namestextbox.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
 #include <new>
 
 using namespace Qt::StringLiterals;
@@ -107,6 +109,14 @@ QValidator *countValidator(QObject *parent)
     return new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,6}|0*1000000"_s), parent);
 }
 
+// The characters of a surname as the names list reads the names: white space counts as none.
+qsizetype charactersOf(const QString &surname)
+{
+    const QList<uint> codePoints = surname.toUcs4();
+    return std::count_if(codePoints.begin(), codePoints.end(),
+                         [](uint codePoint) { return !QChar::isSpace(char32_t(codePoint)); });
+}
+
 } // namespace
 
 MainWindow::MainWindow(AnalysisState &state, UserDialogs &dialogs,
@@ -138,6 +148,7 @@ void MainWindow::createControls()
     m_names = new NameListModel(this);
     m_nameList = place<QListView>(this, u"列表框1"_s, {11, 11, 386, 165});
     m_nameList->setModel(m_names);
+    m_nameList->setItemDelegate(new NameDelegate(m_nameList));
     m_nameList->setUniformItemSizes(true);
     m_nameList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_nameList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -287,10 +298,10 @@ void MainWindow::generate()
                               u"内存不足，无法生成这么多名字。请减少数量后再试。"_s);
         return;
     }
-    m_names->setNames({});
+    m_names->setNames({}, 0);
     m_namesText->hide();
     m_namesText->setContent(std::move(namesText));
-    m_names->setNames(std::move(names));
+    m_names->setNames(std::move(names), charactersOf(m_surname->text()));
     QAccessibleValueChangeEvent announcement(m_nameList, m_nameList->accessibleDescription());
     m_nameList->setAccessibleDescription(u"共 %1 个名字"_s.arg(m_names->rowCount()));
     QAccessible::updateAccessibility(&announcement);

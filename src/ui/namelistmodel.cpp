@@ -1,13 +1,17 @@
 #include "namelistmodel.h"
 
+#include "insightformat.h"
+#include "nameinsight.h"
+#include "namereading.h"
 #include "textcodec.h"
 
 NameListModel::NameListModel(QObject *parent) : QAbstractListModel(parent) {}
 
-void NameListModel::setNames(TextList names)
+void NameListModel::setNames(TextList names, qsizetype surnameLength)
 {
     beginResetModel();
     m_names = std::move(names);
+    m_surnameLength = surnameLength;
     endResetModel();
 }
 
@@ -20,7 +24,18 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+    switch (role) {
+    case Qt::DisplayRole:
+        return toQString(m_names.bytesAt(index.row()));
+    case ReadingRole:
+        return QVariant::fromValue(
+            readName(toQString(m_names.bytesAt(index.row())), m_surnameLength));
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        const QString name = toQString(m_names.bytesAt(index.row()));
+        return name + u'\n' + insightText(analyseName(name, m_surnameLength));
+    }
+    default:
         return {};
-    return toQString(m_names.bytesAt(index.row()));
+    }
 }

@@ -36,17 +36,21 @@ QPushButton *placeButton(QWidget *parent, const QString &name, const QString &ca
     return button;
 }
 
-QString explanationPage(const QString &explanation)
+QString missingAnalysisPage(const MissingAnalysis &missing)
 {
-    return u"<html><body><h3>没有得到分析结果</h3><p>%1</p></body></html>"_s.arg(
-        explanation.toHtmlEscaped().replace(u"\n"_s, u"<br />"_s));
+    QString page = u"<html><body><h3>没有得到分析结果</h3><p>%1</p>"_s.arg(
+        missing.explanation.toHtmlEscaped().replace(u"\n"_s, u"<br />"_s));
+    if (!missing.offlineInsight.isEmpty())
+        page += u"<h3>本程序自带的分析（无需联网）</h3>"_s + missing.offlineInsight;
+    return page + u"</body></html>"_s;
 }
 
 } // namespace
 
 ResultWindow::ResultWindow(QWidget &mainWindow, const QString &title,
-                           const std::optional<Text> &page, const QString &failureExplanation,
-                           UserDialogs &dialogs, const QUrl &linkBase)
+                           const std::optional<Text> &page,
+                           const std::optional<MissingAnalysis> &missing, UserDialogs &dialogs,
+                           const QUrl &linkBase)
     : QDialog(&mainWindow), m_dialogs(dialogs), m_title(title)
 {
     setObjectName(u"ResultWindow"_s);
@@ -72,13 +76,14 @@ ResultWindow::ResultWindow(QWidget &mainWindow, const QString &title,
     connect(m_saveButton, &QPushButton::clicked, this, &ResultWindow::saveAnalysisPage);
     placeControls();
 
-    showPage(page, failureExplanation);
+    showPage(page, missing);
 }
 
-void ResultWindow::showPage(const std::optional<Text> &page, const QString &failureExplanation)
+void ResultWindow::showPage(const std::optional<Text> &page,
+                            const std::optional<MissingAnalysis> &missing)
 {
-    if (!failureExplanation.isEmpty())
-        m_view->setHtml(explanationPage(failureExplanation));
+    if (missing)
+        m_view->setHtml(missingAnalysisPage(*missing));
     else
         m_view->setHtml(page ? toQString(*page) : QString());
 }

@@ -7,6 +7,14 @@
 
 #include <optional>
 
+// What the window shows when the site gave no analysis: why, and what the program can tell of
+// the name by itself.
+struct MissingAnalysis
+{
+    QString explanation;    // plain text
+    QString offlineInsight; // an HTML fragment the program wrote; empty when there is none
+};
+
 class AnalysisView;
 class QPushButton;
 class SaveDialogSettings;
@@ -20,11 +28,12 @@ class ResultWindow final : public QDialog
     Q_DISABLE_COPY_MOVE(ResultWindow)
 
 public:
-    // Shows `title`, the main window's title at the moment it opens. When `failureExplanation`
-    // is not empty it is shown instead of the page, so that a failed analysis does not look like
+    // Shows `title`, the main window's title at the moment it opens. When the analysis is
+    // `missing`, that is shown instead of the page, so that a failed analysis does not look like
     // an empty one.
     ResultWindow(QWidget &mainWindow, const QString &title, const std::optional<Text> &page,
-                 const QString &failureExplanation, UserDialogs &dialogs, const QUrl &linkBase);
+                 const std::optional<MissingAnalysis> &missing, UserDialogs &dialogs,
+                 const QUrl &linkBase);
 
     void saveAnalysisPage();
     void closeResultWindow();
@@ -34,7 +43,7 @@ protected:
 
 private:
     void placeControls();
-    void showPage(const std::optional<Text> &page, const QString &failureExplanation);
+    void showPage(const std::optional<Text> &page, const std::optional<MissingAnalysis> &missing);
 
     UserDialogs &m_dialogs;
     const QString m_title;

@@ -117,6 +117,8 @@ private Q_SLOTS:
     void titles_showTheNameExactly_data();
     void titles_showTheNameExactly();
     void resultWindow_growsWithItsWindowAndTakesTheKeyboard();
+    void offline_resultWindowTellsWhatTheProgramKnows_data();
+    void offline_resultWindowTellsWhatTheProgramKnows();
     void save_writesThePageShownWithMatchingCharset();
     void save_proposesNameFromTitle_data();
     void save_proposesNameFromTitle();
@@ -455,6 +457,49 @@ void AnalysisRunTest::resultWindow_growsWithItsWindowAndTakesTheKeyboard()
     fixture.menuItem(u"分析指定姓名"_s)->trigger();
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(fixture.window->windowTitle(), u"QuenloNamrix"_s);
+}
+
+void AnalysisRunTest::offline_resultWindowTellsWhatTheProgramKnows_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("notShown");
+    // 杨 (楊) 13 and 伟 (偉) 11 strokes: 天格 14 火, 人格 24 火, 地格 12 木.
+    QTest::newRow("a single surname, a warning")
+        << u"杨伟"_s << QStringList{u"yáng wěi"_s, u"读音近似「阳痿」"_s, u"三才 火火木"_s}
+        << QStringList{};
+    // 陈 (陳) 16, 思 9, 彤 7: 天格 17 金, 人格 25 土, 地格 16 土.
+    QTest::newRow("a single surname, two given characters")
+        << u"陈思彤"_s << QStringList{u"chén sī tóng"_s, u"思考"_s, u"三才 金土土"_s}
+        << QStringList{u"读音近似"_s};
+    // 欧 (歐) 15, 阳 (陽) 17 as the left 阝 (阜, 8) + 9, 明 8: 天格 32 木, 人格 25 土, 地格 9 水.
+    QTest::newRow("a compound surname")
+        << u"欧阳明"_s << QStringList{u"ōu yáng míng"_s, u"三才 木土水"_s}
+        << QStringList{u"读音近似"_s};
+    // Letters have no reading, strokes or grids: shown as they are, never a wrong number.
+    QTest::newRow("no data") << u"Anna"_s << QStringList{u"Anna"_s, u"?"_s}
+                             << QStringList{u"木"_s, u"undefined"_s};
+}
+
+void AnalysisRunTest::offline_resultWindowTellsWhatTheProgramKnows()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notShown);
+    // Nothing listens at the site's address: as offline as a test can be.
+    m_fixture = std::make_unique<MainWindowFixture>(MainWindowFixture::unreachableSite());
+    MainWindowFixture &fixture = *m_fixture;
+    ResultWindowScript script(fixture.window.get());
+    fixture.dialogs.textAnswers = {typed};
+    fixture.menuItem(u"分析指定姓名"_s)->trigger();
+
+    QCOMPARE(script.seen.size(), 1);
+    const QString text = script.seen.constFirst().text;
+    QVERIFY2(text.contains(u"无法连接"_s), qPrintable(text));
+    for (const QString &expected : shown)
+        QVERIFY2(text.contains(expected), qPrintable(expected + u" not in:\n"_s + text));
+    for (const QString &unexpected : notShown)
+        QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + u" in:\n"_s + text));
 }
 
 void AnalysisRunTest::save_writesThePageShownWithMatchingCharset()
