@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/screenshots from the real program on a virtual X display:
-#   main-window.png    the main window after "生成名字" (generate names)
-#   result-window.png  the result window for the first generated name
+#   main-window.png       the main window after "生成名字" (generate names), each name's reading
+#   name-tooltip.png      the tooltip of a generated name: reading, meanings, strokes, 五格, 三才
+#   result-window.png     the result window for the first generated name
+#   save-dialog.png       the dialog of "保存名字", in Chinese
+#   result-offline.png    the result window for a typed 杨伟 with the site out of reach
+#   main-window-dark.png  the main window under qt6ct's "darker" colour scheme (when qt6ct is
+#                         installed)
 # The analysis comes from a small local stand-in for the analysis site, so no network is needed
 # and the picture does not depend on what the public site says today.
 #
@@ -66,14 +71,21 @@ wait_for 10 test -s "$work/display" || die "Xvfb did not start: $(cat "$work/xvf
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 
-# --- The program, kept away from the user's settings and files.
-mkdir -p "$work/home" "$work/runtime"
+# --- The program, kept away from the user's settings and files; extra variables for the run
+# may be given. Sets namrix_pid.
+mkdir -p "$work/home/.config" "$work/runtime"
 chmod 700 "$work/runtime"
-HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime \
-    QT_QPA_PLATFORM=xcb NAMRIX_ANALYSIS_SITE=$site \
-    "$binary" >"$work/namrix.log" 2>&1 &
-namrix_pid=$!
-pids+=("$namrix_pid")
+start_program() {
+    (cd "$work/home" && exec env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+        XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb NAMRIX_ANALYSIS_SITE="$site" "$@" \
+        "$binary" >"$work/namrix.log" 2>&1) &
+    namrix_pid=$!
+    pids+=("$namrix_pid")
+}
+stop_program() {
+    kill "$namrix_pid" 2>/dev/null || true
+    wait "$namrix_pid" 2>/dev/null || true
+}
 
 # The id of the visible window whose title matches the pattern and whose size is WIDTHxHEIGHT.
 find_window() {
@@ -102,15 +114,31 @@ program_running() {
     kill -0 "$namrix_pid" 2>/dev/null || die "the program exited: $(cat "$work/namrix.log")"
 }
 
-wait_for 20 eval 'program_running && find_window "^QuenloNamrix\$" 407x255 >/dev/null' ||
-    die "the main window did not appear"
-main=$(find_window '^QuenloNamrix$' 407x255)
+main_window() {
+    wait_for 20 eval 'program_running && find_window "^QuenloNamrix\$" 407x255 >/dev/null' ||
+        die "the main window did not appear"
+    find_window '^QuenloNamrix$' 407x255
+}
+
+start_program
+main=$(main_window)
 
 # Positions inside the window, as the main window lays its controls out.
 xdotool mousemove --window "$main" 59 236 click 1   # 生成名字
 xdotool mousemove 1000 750                          # no hover highlight in the picture
 sleep 1
 shoot "$main" main-window.png
+
+# Resting the pointer on the second name shows what the program knows of it.
+xdotool mousemove --window "$main" 50 39
+sleep 2
+# shellcheck disable=SC2034 # getwindowgeometry --shell sets them all
+eval "$(xdotool getwindowgeometry --shell "$main")"
+import -window root -crop "520x360+${X}+${Y}" +repage "$work/shot.png"
+convert "$work/shot.png" -strip "$out_dir/name-tooltip.png"
+echo "screenshots: wrote $out_dir/name-tooltip.png"
+xdotool mousemove 1000 750
+sleep 1
 
 # A double-click on the first name opens its analysis.
 xdotool mousemove --window "$main" 50 21 click --repeat 2 --delay 120 1
@@ -119,3 +147,50 @@ wait_for 20 eval 'program_running && find_window "分析结果" 583x533 >/dev/nu
     die "the result window did not appear"
 sleep 1
 shoot "$(find_window '分析结果' 583x533)" result-window.png
+
+# Back, then "保存名字": the standard save dialog, in Chinese.
+xdotool key Escape
+wait_for 10 eval '! find_window "分析结果" 583x533 >/dev/null' || die "the result window stayed open"
+xdotool mousemove --window "$main" 347 236 click 1 # 保存名字
+xdotool mousemove 1000 750
+save_dialog=
+wait_for 20 eval 'save_dialog=$(xdotool search --onlyvisible --name "^QuenloNamrix\$" | grep -vx "$main" | head -n 1); [[ -n $save_dialog ]]' ||
+    die "the save dialog did not appear"
+sleep 1
+shoot "$save_dialog" save-dialog.png
+xdotool key Escape
+stop_program
+
+# A typed name analysed with the site out of reach: the program's own analysis.
+site=http://127.0.0.1:9 start_program
+main=$(main_window)
+xdotool mousemove --window "$main" 59 236 click 1    # 生成名字
+xdotool mousemove --window "$main" 50 21 click 1 click 3 # select a name, open the menu
+sleep 0.5
+xdotool key Down Down Return # 分析指定姓名
+wait_for 10 eval 'xdotool search --onlyvisible --name "^指定姓名分析\$" >/dev/null' ||
+    die "the input box did not appear"
+xdotool type --delay 100 杨伟
+xdotool key Return
+xdotool mousemove 1000 750
+wait_for 20 eval 'program_running && find_window "分析结果" 583x533 >/dev/null' ||
+    die "the offline result window did not appear"
+sleep 1
+shoot "$(find_window '分析结果' 583x533)" result-offline.png
+stop_program
+
+# The list under a dark colour scheme, where it used to show white names on white.
+if [[ -e $(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)/platformthemes/libqt6ct.so ]]; then
+    mkdir -p "$work/home/.config/qt6ct"
+    printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\nstyle=Fusion\n' \
+        >"$work/home/.config/qt6ct/qt6ct.conf"
+    start_program QT_QPA_PLATFORMTHEME=qt6ct
+    main=$(main_window)
+    xdotool mousemove --window "$main" 59 236 click 1 # 生成名字
+    xdotool mousemove 1000 750
+    sleep 1
+    shoot "$main" main-window-dark.png
+    stop_program
+else
+    echo "screenshots: no dark-scheme picture: qt6ct is not installed (Debian package qt6ct)"
+fi
