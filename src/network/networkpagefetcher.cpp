@@ -18,6 +18,9 @@ AnalysisFailure transferFailure(QNetworkReply::NetworkError error, int httpStatu
         return AnalysisFailure::Network;
     if (httpStatus != 0 && (httpStatus < 200 || httpStatus > 299))
         return AnalysisFailure::HttpStatus;
+    // What Qt reports when the answer's content coding cannot be undone.
+    if (error == QNetworkReply::UnknownContentError)
+        return AnalysisFailure::Undecodable;
     return error == QNetworkReply::NoError ? AnalysisFailure::None : AnalysisFailure::Network;
 }
 
@@ -51,6 +54,7 @@ void NetworkPageFetcher::fetch(const QUrl &url, qint64 maxBodyBytes, Done done)
             &NetworkPageFetcher::checkAnnouncedSize);
     connect(m_reply, &QNetworkReply::readyRead, this, &NetworkPageFetcher::takeArrivedBytes);
     connect(m_reply, &QNetworkReply::finished, this, &NetworkPageFetcher::onReplyFinished);
+    connect(m_reply, &QNetworkReply::errorOccurred, this, &NetworkPageFetcher::onReplyError);
 }
 
 void NetworkPageFetcher::abandon()
@@ -59,9 +63,12 @@ void NetworkPageFetcher::abandon()
     m_body.clear();
     if (QNetworkReply *const reply = m_reply.get()) {
         m_reply.clear();
-        // Disconnected first, so that aborting cannot call back into this fetcher.
+        // Disconnected first, so that aborting cannot call back into this fetcher. A reply that
+        // has reported an error is ending already, and aborting it from within that report
+        // would report a second; deleting it is enough.
         reply->disconnect(this);
-        reply->abort();
+        if (reply->error() == QNetworkReply::NoError)
+            reply->abort();
         reply->deleteLater();
     }
 }
@@ -94,6 +101,16 @@ void NetworkPageFetcher::onReplyFinished()
         page.contentType = m_reply->rawHeader("Content-Type");
         page.body = std::move(m_body);
     }
+    conclude(page);
+}
+
+void NetworkPageFetcher::onReplyError(QNetworkReply::NetworkError error)
+{
+    // Most errors come before finished(), but an answer that cannot be inflated (a gzip bomb
+    // among them) never finishes: without concluding here the query would wait out its time.
+    FetchedPage page;
+    page.httpStatus = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    page.failure = transferFailure(error, page.httpStatus);
     conclude(page);
 }
 

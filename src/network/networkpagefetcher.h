@@ -4,10 +4,9 @@
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
-
-class QNetworkReply;
 
 // Fetches pages with QNetworkAccessManager's defaults: its proxy settings, its cookie jar for the
 // program's lifetime, and at most one request at a time.
@@ -27,6 +26,7 @@ private:
     void checkAnnouncedSize();
     void takeArrivedBytes();
     void onReplyFinished();
+    void onReplyError(QNetworkReply::NetworkError error);
     void conclude(const FetchedPage &page);
 
     QNetworkAccessManager *const m_network = new QNetworkAccessManager(this);

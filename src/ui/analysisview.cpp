@@ -1,8 +1,20 @@
 #include "analysisview.h"
 
 #include <QDesktopServices>
+#include <QImage>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// "#name", or nothing at all: a link that stays within the page.
+bool staysWithinPage(const QUrl &link)
+{
+    return link.scheme().isEmpty() && link.authority().isEmpty() && link.path().isEmpty() &&
+           !link.hasQuery();
+}
+
+} // namespace
 
 AnalysisView::AnalysisView(QUrl linkBase, QWidget *parent)
     : QTextBrowser(parent), m_linkBase(std::move(linkBase))
@@ -12,14 +24,26 @@ AnalysisView::AnalysisView(QUrl linkBase, QWidget *parent)
     connect(this, &QTextBrowser::anchorClicked, this, &AnalysisView::openLink);
 }
 
-QVariant AnalysisView::loadResource(int, const QUrl &)
+QVariant AnalysisView::loadResource(int type, const QUrl &)
 {
-    // Not an invalid QVariant: the document would then read local files on its own.
+    // Never a null variant, nor an empty image: on either the document, or its image handler,
+    // reads the resource's name as a file of its own, which could be any file, or a pipe that
+    // blocks the program for good. A transparent pixel shows nothing and ends the search.
+    if (type == QTextDocument::ImageResource) {
+        static const QImage nothing = [] {
+            QImage pixel(1, 1, QImage::Format_ARGB32);
+            pixel.fill(Qt::transparent);
+            return pixel;
+        }();
+        return nothing;
+    }
     return QVariant(QByteArray());
 }
 
 QUrl AnalysisView::linkTarget(const QUrl &link) const
 {
+    if (staysWithinPage(link))
+        return {};
     const QUrl target = m_linkBase.resolved(link);
     const QString scheme = target.scheme();
     if (!target.isValid() || (scheme != u"http"_s && scheme != u"https"_s))
@@ -29,6 +53,11 @@ QUrl AnalysisView::linkTarget(const QUrl &link) const
 
 void AnalysisView::openLink(const QUrl &link)
 {
+    if (staysWithinPage(link)) {
+        if (link.hasFragment() && !link.fragment().isEmpty())
+            scrollToAnchor(link.fragment());
+        return;
+    }
     if (const QUrl target = linkTarget(link); !target.isEmpty())
         QDesktopServices::openUrl(target);
 }

@@ -4,8 +4,9 @@
 #include <QUrl>
 
 // Shows an analysis page. It runs no script and loads nothing, neither remote nor local: the
-// page comes from the network and may name any file. A link opens in the user's web browser,
-// resolved against the site, and only when it is an http or https address.
+// page comes from the network and may name any file. A link to another place of the page scrolls
+// there; any other opens in the user's web browser, resolved against the site, and only when it is
+// an http or https address.
 class AnalysisView final : public QTextBrowser
 {
     Q_OBJECT
@@ -16,7 +17,8 @@ public:
 
     QVariant loadResource(int type, const QUrl &name) override;
 
-    // Where a link of the page leads, or an empty address when it must not be opened.
+    // Where a link of the page leads outside the view, or an empty address when it must not be
+    // opened: an empty link, or one to a place of the page itself.
     [[nodiscard]] QUrl linkTarget(const QUrl &link) const;
 
 private:

@@ -28,6 +28,9 @@ char *toString(AnalysisFailure failure)
     case AnalysisFailure::Unshowable:
         name = "Unshowable";
         break;
+    case AnalysisFailure::Undecodable:
+        name = "Undecodable";
+        break;
     }
     return qstrdup(name);
 }

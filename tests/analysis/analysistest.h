@@ -21,6 +21,12 @@ private Q_SLOTS:
     void rewrite();
     void pageShape_refusesWhatWouldStallTheView_data();
     void pageShape_refusesWhatWouldStallTheView();
+    void safePage_writesTheAllowListOnly_data();
+    void safePage_writesTheAllowListOnly();
+    void safePage_cutsWhatGoesPastALimit_data();
+    void safePage_cutsWhatGoesPastALimit();
+    void safePage_breaksLongRuns_data();
+    void safePage_breaksLongRuns();
 
     void declaredCharset_data();
     void declaredCharset();
@@ -37,6 +43,7 @@ private Q_SLOTS:
     void answers_data();
     void answers();
     void connectionRefused();
+    void gzipBomb_endsTheQueryAtOnce();
     void cancel();
     void askingAgainCancelsTheFirst();
     void explainFailure_data();
