@@ -86,6 +86,17 @@ void BM_ShowPage(benchmark::State &state, const PageMaker &makePage)
     state.SetBytesProcessed(state.iterations() * page.size());
 }
 
+// The writing alone, without Qt's parsing and layout.
+void BM_WritePage(benchmark::State &state, const PageMaker &makePage)
+{
+    const Text page = makePage(state.range(0));
+    for (auto _ : state) {
+        QString written = safeAnalysisPage(page);
+        benchmark::DoNotOptimize(written);
+    }
+    state.SetBytesProcessed(state.iterations() * page.size());
+}
+
 constexpr qsizetype KiB = 1024;
 constexpr qsizetype MiB = 1024 * 1024;
 
@@ -97,6 +108,9 @@ void hostileSizes(benchmark::internal::Benchmark *benchmark)
 } // namespace
 
 BENCHMARK_CAPTURE(BM_ShowPage, realistic, realisticPage)
+    ->Arg(100 * KiB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WritePage, realistic, realisticPage)
     ->Arg(100 * KiB)
     ->Unit(benchmark::kMillisecond);
 
