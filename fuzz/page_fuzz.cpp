@@ -1,4 +1,4 @@
-// Trimming and rewriting an analysis page, and judging whether it may be shown, on arbitrary page
+// Trimming and rewriting an analysis page on arbitrary page
 // bytes. The page is what the site sent, so nothing about it can be trusted: markers missing,
 // repeated, out of order or cut in half, tags nested without end.
 //
@@ -7,7 +7,6 @@
 #include "analysispage.h"
 #include "bytemodel.h"
 #include "fuzzinput.h"
-#include "pageshape.h"
 #include "text.h"
 
 #include <array>
@@ -68,10 +67,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The program rewrites only what it trimmed; the whole page reaches more of the replacements.
     checkRewrite(trimmed);
     checkRewrite(page);
-    // Tiny limits reach every refusal quickly; a page refused under the real limits must be
-    // refused under tighter ones too.
-    const PageShapeLimits tight{1, 2, 4};
-    if (!canShowSafely(page))
-        FUZZ_REQUIRE(!canShowSafely(page, tight));
     return 0;
 }

@@ -10,6 +10,5 @@ enum class AnalysisFailure
     TooLarge,
     HttpStatus,  // a status outside 2xx
     NoAnalysis,  // the answer came, but holds no analysis (a marker is missing)
-    Unshowable,  // the analysis came, but is built so that showing it would stall the program
     Undecodable, // the answer's compression could not be undone: broken, or inflating past reason
 };

@@ -29,9 +29,6 @@ QString explainFailure(const AnalysisAnswer &answer)
     case AnalysisFailure::HttpStatus:
         return withNetworkNote(
             u"姓名分析网站返回了错误（HTTP 状态 %1）。"_s.arg(answer.httpStatus));
-    case AnalysisFailure::Unshowable:
-        return withNetworkNote(u"姓名分析网站返回的页面结构异常（嵌套过深或含有超长的连续字符），"
-                               u"为免程序失去响应，没有显示。"_s);
     case AnalysisFailure::Undecodable:
         return withNetworkNote(u"姓名分析网站的回答无法解压（数据损坏，或解压后远超应有的大小），"
                                u"已停止接收。"_s);

@@ -6,7 +6,6 @@
 #include "insightformat.h"
 #include "nameinsight.h"
 #include "networkpagefetcher.h"
-#include "pageshape.h"
 #include "resultwindow.h"
 #include "textcodec.h"
 #include "userdialogs.h"
@@ -48,8 +47,6 @@ void AnalysisRunner::runAnalysis(const Text &name)
     AnalysisAnswer answer = fetch(name);
     m_state.setCurrentAnalysisPage(answer.fragment);
     m_state.setCurrentAnalysisPage(rewriteAnalysisPage(*m_state.currentAnalysisPage()));
-    if (answer.failure == AnalysisFailure::None && !canShowSafely(*m_state.currentAnalysisPage()))
-        answer.failure = AnalysisFailure::Unshowable;
     const QString resultTitle = WindowTitles::result(shownName);
     WindowTitles::setShown(m_window, resultTitle);
 

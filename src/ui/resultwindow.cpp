@@ -3,6 +3,7 @@
 #include "analysisview.h"
 #include "enterkeyaction.h"
 #include "savedialogsettings.h"
+#include "safepage.h"
 #include "savedpage.h"
 #include "textcodec.h"
 #include "textfile.h"
@@ -85,7 +86,9 @@ void ResultWindow::showPage(const std::optional<Text> &page,
     if (missing)
         m_view->setHtml(missingAnalysisPage(*missing));
     else
-        m_view->setHtml(page ? toQString(*page) : QString());
+        // The site's page is never given to the view as it came: only a page written anew from
+        // what it holds, which the view can lay out quickly and which loads nothing.
+        m_view->setHtml(page ? safeAnalysisPage(*page) : QString());
 }
 
 void ResultWindow::resizeEvent(QResizeEvent *event)

@@ -25,9 +25,6 @@ char *toString(AnalysisFailure failure)
     case AnalysisFailure::NoAnalysis:
         name = "NoAnalysis";
         break;
-    case AnalysisFailure::Unshowable:
-        name = "Unshowable";
-        break;
     case AnalysisFailure::Undecodable:
         name = "Undecodable";
         break;

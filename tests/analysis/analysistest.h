@@ -19,8 +19,6 @@ private Q_SLOTS:
     void trim();
     void rewrite_data();
     void rewrite();
-    void pageShape_refusesWhatWouldStallTheView_data();
-    void pageShape_refusesWhatWouldStallTheView();
     void safePage_writesTheAllowListOnly_data();
     void safePage_writesTheAllowListOnly();
     void safePage_cutsWhatGoesPastALimit_data();

@@ -255,7 +255,6 @@ void AnalysisTest::explainFailure_data()
     QTest::newRow("HTTP status") << AnalysisFailure::HttpStatus << 503 << u"503"_s << true;
     QTest::newRow("no analysis") << AnalysisFailure::NoAnalysis << 200 << u"没有找到分析结果"_s
                                  << true;
-    QTest::newRow("unshowable") << AnalysisFailure::Unshowable << 200 << u"结构异常"_s << true;
     QTest::newRow("undecodable") << AnalysisFailure::Undecodable << 200 << u"无法解压"_s << true;
 }
 

@@ -3,6 +3,7 @@
 #include "loopbackhttpserver.h"
 #include "mainwindowfixture.h"
 #include "resultwindow.h"
+#include "safepage.h"
 #include "savedpage.h"
 #include "textcodec.h"
 
@@ -110,7 +111,7 @@ private Q_SLOTS:
     void twoRuns_secondPageReplacesFirst();
     void failedFetch_showsAnExplanation_data();
     void failedFetch_showsAnExplanation();
-    void hostilePage_isNotShown();
+    void hostilePage_isShownBoundedAndKept();
     void cancelWhileWaiting_abandonsTheWait();
     void resultWindow_closedAnyWay_restoresTitle();
     void enterOnName_analysesItOnce();
@@ -295,9 +296,10 @@ void AnalysisRunTest::failedFetch_showsAnExplanation()
     QCOMPARE(m_server->requestLines().isEmpty(), siteUnreachable);
 }
 
-void AnalysisRunTest::hostilePage_isNotShown()
+void AnalysisRunTest::hostilePage_isShownBoundedAndKept()
 {
-    // Nested this deep, the view would take hours to lay the page out, or overflow the stack.
+    // Nested this deep, the view would take hours to lay the page out, or overflow the stack:
+    // the window shows as much as it can lay out quickly, and says the rest was too large.
     MainWindowFixture &fixture = *m_fixture;
     const QByteArray page =
         "<table id=\"r\">" + QByteArray("<table><tr><td>").repeated(3000) + "x<div id=\"footer\">";
@@ -307,9 +309,9 @@ void AnalysisRunTest::hostilePage_isNotShown()
     fixture.menuItem(u"分析指定姓名"_s)->trigger();
 
     QCOMPARE(script.seen.size(), 1);
-    QVERIFY2(script.seen.constFirst().text.contains(u"结构异常"_s),
+    QVERIFY2(script.seen.constFirst().text.contains(pageCutNote()),
              qPrintable(script.seen.constFirst().text));
-    // The page itself is kept as fetched; only the view declines it.
+    // The page itself is kept as fetched; only what the view is given is bounded.
     QCOMPARE(fixture.state.currentAnalysisPage(),
              std::optional(rewriteAnalysisPage(trimAnalysisPage(Text::fromBytes(page)))));
 }
@@ -612,11 +614,12 @@ void AnalysisRunTest::view_loadsNoResource()
     AnalysisView view(QUrl(u"http://site.example"_s), nullptr);
     view.setHtml(u"<img src=\"%1\" /><img src=\"picture.png\" />"_s.arg(imageUrl.toString()));
     view.setSearchPaths({folder.path()});
-    const auto holdsContent = [](const QVariant &resource) {
+    // The view answers with a transparent pixel at most, never with the file.
+    const auto holdsContent = [&image](const QVariant &resource) {
         if (resource.typeId() == QMetaType::QImage)
-            return !resource.value<QImage>().isNull();
+            return resource.value<QImage>() == image;
         if (resource.typeId() == QMetaType::QPixmap)
-            return !resource.value<QPixmap>().isNull();
+            return resource.value<QPixmap>().toImage() == image;
         return !resource.toByteArray().isEmpty();
     };
     QVERIFY(!holdsContent(view.document()->resource(QTextDocument::ImageResource, imageUrl)));
