@@ -1,5 +1,7 @@
 #include "answercharset.h"
 
+#include "htmlspace.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -8,11 +10,6 @@ namespace {
 
 // A declaration belongs at the top of the page; this much leaves room for a long head.
 constexpr qsizetype metaScanBytes = 8 * 1024;
-
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
 
 QByteArrayView unquoted(QByteArrayView value)
 {
@@ -52,7 +49,7 @@ QList<Attribute> tagAttributes(QByteArrayView html, qsizetype position)
         return position >= html.size() || html[position] == '>';
     };
     const auto skipSpace = [&] {
-        while (position < html.size() && (isSpace(html[position]) || html[position] == '/'))
+        while (position < html.size() && (isHtmlSpace(html[position]) || html[position] == '/'))
             ++position;
     };
     const auto readUntil = [&](auto stop) {
@@ -63,12 +60,12 @@ QList<Attribute> tagAttributes(QByteArrayView html, qsizetype position)
     };
     for (skipSpace(); !atEnd(); skipSpace()) {
         Attribute attribute;
-        attribute.name = readUntil([](char c) { return isSpace(c) || c == '=' || c == '>'; });
-        while (position < html.size() && isSpace(html[position]))
+        attribute.name = readUntil([](char c) { return isHtmlSpace(c) || c == '=' || c == '>'; });
+        while (position < html.size() && isHtmlSpace(html[position]))
             ++position;
         if (position < html.size() && html[position] == '=') {
             ++position;
-            while (position < html.size() && isSpace(html[position]))
+            while (position < html.size() && isHtmlSpace(html[position]))
                 ++position;
             const char quote = position < html.size() ? html[position] : '\0';
             if (quote == '"' || quote == '\'') {
@@ -76,7 +73,7 @@ QList<Attribute> tagAttributes(QByteArrayView html, qsizetype position)
                 attribute.value = readUntil([quote](char c) { return c == quote; });
                 ++position;
             } else {
-                attribute.value = readUntil([](char c) { return isSpace(c) || c == '>'; });
+                attribute.value = readUntil([](char c) { return isHtmlSpace(c) || c == '>'; });
             }
         }
         attributes.append(attribute);
@@ -107,7 +104,7 @@ QByteArray charsetFromMetaTags(QByteArrayView body)
     constexpr QByteArrayView tagStart = "<meta";
     for (qsizetype at = head.indexOf(tagStart); at >= 0; at = head.indexOf(tagStart, at + 1)) {
         const qsizetype nameEnd = at + tagStart.size();
-        if (nameEnd < head.size() && !isSpace(head[nameEnd]) && head[nameEnd] != '/')
+        if (nameEnd < head.size() && !isHtmlSpace(head[nameEnd]) && head[nameEnd] != '/')
             continue; // "<metadata>" and the like
         QByteArray charset = charsetOfMetaTag(tagAttributes(head, nameEnd));
         if (!charset.isEmpty())

@@ -1,6 +1,7 @@
 #include "safepage.h"
 
 #include "boundedparse.h"
+#include "htmlspace.h"
 #include "textcodec.h"
 
 #include <gumbo.h>
@@ -27,11 +28,6 @@ const char *noteUtf8()
 }
 
 // ---- Characters ------------------------------------------------------------------------------
-
-bool isAsciiWhitespace(char32_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
-}
 
 // Control characters, byte-order marks, noncharacters and halves of surrogate pairs: nothing a
 // page needs to show, and some (U+0000) cut a saved page short.
@@ -109,9 +105,9 @@ QStringView trimmed(QStringView value)
 {
     qsizetype start = 0;
     qsizetype end = value.size();
-    while (start < end && isAsciiWhitespace(value[start].unicode()))
+    while (start < end && isHtmlSpace(value[start].unicode()))
         ++start;
-    while (end > start && isAsciiWhitespace(value[end - 1].unicode()))
+    while (end > start && isHtmlSpace(value[end - 1].unicode()))
         --end;
     return value.sliced(start, end - start);
 }
@@ -136,7 +132,7 @@ bool isHexDigit(QChar c)
 std::optional<int> parseInteger(QStringView value, qsizetype *end = nullptr)
 {
     qsizetype i = 0;
-    while (i < value.size() && isAsciiWhitespace(value[i].unicode()))
+    while (i < value.size() && isHtmlSpace(value[i].unicode()))
         ++i;
     if (i < value.size() && value[i] == u'+')
         ++i;

@@ -157,7 +157,7 @@ void MainWindow::createControls()
     forceColours(*m_nameList, Qt::black, Qt::white);
 
     m_saveDialog = new SaveDialogSettings(
-        {u"QuenloNamrix"_s, u"参考名字"_s, u"文本文件(*.TXT)"_s, u"TXT"_s}, this);
+        {WindowTitles::program(), u"参考名字"_s, u"文本文件(*.TXT)"_s, u"TXT"_s}, this);
     m_saveDialog->setObjectName(u"通用对话框1"_s);
 
     createButtons();
