@@ -15,7 +15,7 @@ build_dir="${2:-build-fuzz}"
 shift $(($# < 2 ? $# : 2))
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(text_fuzz page_fuzz request_url_fuzz answer_fuzz)
+    targets=(text_fuzz page_fuzz page_writer_fuzz request_url_fuzz answer_fuzz)
 fi
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -26,10 +26,12 @@ cmake --build "$build_dir" -j"$(nproc)" --target "${targets[@]}"
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-# The longest input worth trying: the answer must reach past the 8 KiB the <meta> scan reads.
+# The longest input worth trying: the answer must reach past the 8 KiB the <meta> scan reads, and a
+# page past some of the writer's limits.
 max_len_of() {
     case "$1" in
     answer_fuzz) echo 12288 ;;
+    page_writer_fuzz) echo 8192 ;;
     request_url_fuzz) echo 1024 ;;
     *) echo 4096 ;;
     esac
