@@ -4,6 +4,8 @@
 #   name-tooltip.png      the tooltip of a generated name: reading, meanings, strokes, 五格, 三才
 #   result-window.png     the result window for the first generated name
 #   save-dialog.png       the dialog of "保存名字", in Chinese
+#   list-warning.png      a list of 吴 with one-character names that holds a name with a warning
+#                         mark (吴勇 sounds like 无用), generated again until one is in sight
 #   result-offline.png    the result window for a typed 杨伟 with the site out of reach
 #   main-window-dark.png  the main window under qt6ct's "darker" colour scheme (when qt6ct is
 #                         installed)
@@ -159,6 +161,31 @@ wait_for 20 eval 'save_dialog=$(xdotool search --onlyvisible --name "^QuenloNamr
 sleep 1
 shoot "$save_dialog" save-dialog.png
 xdotool key Escape
+
+# Surname 吴, length 1: names such as 吴勇 (无用) and 吴贵 (乌龟) come up often.
+xdotool mousemove --window "$main" 82 203 click 1 key ctrl+a # 编辑框1
+xdotool type --delay 100 吴
+xdotool mousemove --window "$main" 274 203 click 1 # 组合框1
+sleep 0.5
+xdotool key Down Return # from "2" to "1"
+# The mark is the only red in the window.
+red_pixels() {
+    convert "$1" -fuzz 12% -fill black +opaque "rgb(200,30,30)" -fill white \
+        -opaque "rgb(200,30,30)" -format "%[fx:round(mean*w*h)]" info:
+}
+marked=
+for _ in $(seq 60); do
+    xdotool mousemove --window "$main" 59 236 click 1 # 生成名字
+    xdotool mousemove 1000 750
+    sleep 0.4
+    shoot "$main" list-warning.png >/dev/null
+    if (($(red_pixels "$out_dir/list-warning.png") > 30)); then
+        marked=yes
+        break
+    fi
+done
+[[ -n $marked ]] || die "no name with a warning came up in 60 runs"
+echo "screenshots: wrote $out_dir/list-warning.png"
 stop_program
 
 # A typed name analysed with the site out of reach: the program's own analysis.
