@@ -3,21 +3,17 @@
 #include "forcedcolours.h"
 #include "textcodec.h"
 
-#include <QTextBlock>
-#include <QTextCursor>
-
 using namespace Qt::StringLiterals;
 
-NamesTextBox::NamesTextBox(QWidget *parent) : QTextEdit(parent)
+NamesTextBox::NamesTextBox(QWidget *parent) : QLabel(parent)
 {
     // No tab stop; the mouse still selects, and the menu copies.
     setFocusPolicy(Qt::NoFocus);
-    setReadOnly(true);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QTextEdit::WidgetWidth);
-    document()->setDocumentMargin(0);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setTextFormat(Qt::RichText);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setWordWrap(true);
+    setAutoFillBackground(true);
     forceColours(*this, Qt::black, Qt::white);
 }
 
@@ -34,11 +30,11 @@ void NamesTextBox::setContent(Text content)
 {
     m_content = std::move(content);
     m_shownText = QString();
-    m_documentStale = true;
+    m_shownStale = true;
     if (isVisible())
         layOut();
     else
-        clear();
+        QLabel::clear();
 }
 
 void NamesTextBox::setShownText(QString text)
@@ -55,24 +51,29 @@ QString NamesTextBox::text() const
 
 void NamesTextBox::showEvent(QShowEvent *event)
 {
-    if (m_documentStale)
+    if (m_shownStale)
         layOut();
-    QTextEdit::showEvent(event);
+    QLabel::showEvent(event);
 }
 
 void NamesTextBox::layOut()
 {
-    // The program's texts break lines Windows-style; a document wants a bare line feed.
-    setPlainText(text().replace(u"\r\n"_s, u"\n"_s));
     // Lines as high as the characters, as in the edit box the window was designed with, rather
     // than the font's generous line spacing: the welcome text's six lines must fit the box.
     const int characterHeight =
         font().pixelSize() > 0 ? font().pixelSize() : fontMetrics().height();
-    QTextBlockFormat lines;
-    lines.setAlignment(Qt::AlignHCenter);
-    lines.setLineHeight(characterHeight + characterHeight / 7, QTextBlockFormat::FixedHeight);
-    QTextCursor everything(document());
-    everything.select(QTextCursor::Document);
-    everything.mergeBlockFormat(lines);
-    m_documentStale = false;
+    const int lineHeight = characterHeight + characterHeight / 7;
+    // The program's texts break lines Windows-style: one paragraph a line, empty ones included.
+    const QString shown = text();
+    QString html;
+    const QStringList lines = shown.split(u"\r\n"_s);
+    for (const QString &line : lines) {
+        html += u"<p style=\"margin:0; line-height:%1px; -qt-line-height-type:fixed\">%2</p>"_s
+                    .arg(lineHeight)
+                    .arg(line.isEmpty() ? u"&nbsp;"_s : line.toHtmlEscaped());
+    }
+    setText(html);
+    // A screen reader reads what is shown, not the markup that lays it out.
+    setAccessibleName(QString(shown).replace(u"\r\n"_s, u"\n"_s));
+    m_shownStale = false;
 }

@@ -2,13 +2,13 @@
 
 #include "text.h"
 
-#include <QTextEdit>
+#include <QLabel>
 
-// The welcome text, and from the first run on the generated names: a read-only, borderless edit
+// The welcome text, and from the first run on the generated names: a read-only, borderless text
 // box that shows its text centred line by line, selectable with the mouse. Its content is kept as
 // a Text, and laid out only while the box is shown: the first run hides it for good, and then it
 // holds every generated name at no cost to the user interface.
-class NamesTextBox final : public QTextEdit
+class NamesTextBox final : public QLabel
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NamesTextBox)
@@ -33,6 +33,6 @@ private:
     mutable Text m_content;
     // Not null while the content is held as shown text, not yet converted into m_content.
     mutable QString m_shownText;
-    // Whether the document lags behind the content, which a hidden box does not lay out.
-    bool m_documentStale = false;
+    // Whether what the box shows lags behind the content, which a hidden box does not lay out.
+    bool m_shownStale = false;
 };

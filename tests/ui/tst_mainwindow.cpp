@@ -184,7 +184,7 @@ void MainWindowTest::controls_sitWhereTheLayoutPutsThem()
     QVERIFY(fixture.window->rect().contains(control->geometry()));
     if (auto *button = qobject_cast<QPushButton *>(control))
         QCOMPARE(button->text(), caption);
-    if (auto *label = qobject_cast<QLabel *>(control))
+    if (auto *label = qobject_cast<QLabel *>(control); label && !caption.isEmpty())
         QCOMPARE(label->text(), caption);
 }
 
@@ -620,9 +620,7 @@ void MainWindowTest::screenReader_hearsHowManyNames()
     // not objects to visit.
     QAccessibleInterface *welcome =
         QAccessible::queryAccessibleInterface(fixture.control<QWidget>(u"编辑框2"_s));
-    QVERIFY(welcome->textInterface());
-    const QString shown =
-        welcome->textInterface()->text(0, welcome->textInterface()->characterCount());
+    const QString shown = welcome->text(QAccessible::Name);
     QVERIFY2(shown.contains(u"欢迎使用[Namrix]"_s), qPrintable(shown));
     for (const QString &frame : {u"外形框1"_s, u"外形框2"_s, u"外形框3"_s}) {
         QCOMPARE(QAccessible::queryAccessibleInterface(fixture.control<QWidget>(frame))->role(),
