@@ -302,8 +302,9 @@ void MainWindow::generate()
     m_namesText->hide();
     m_namesText->setContent(std::move(namesText));
     m_names->setNames(std::move(names), charactersOf(m_surname->text()));
-    QAccessibleValueChangeEvent announcement(m_nameList, m_nameList->accessibleDescription());
+    // Told to screen readers, which announce how many names the list now holds.
     m_nameList->setAccessibleDescription(u"共 %1 个名字"_s.arg(m_names->rowCount()));
+    QAccessibleEvent announcement(m_nameList, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&announcement);
 }
 
