@@ -1,4 +1,6 @@
 #include "analysisview.h"
+#include "qtuserdialogs.h"
+#include "resultwindow.h"
 #include "safepage.h"
 #include "textcodec.h"
 
@@ -7,13 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// What the view's document is laid out to: the width of the result window's view.
-constexpr int viewWidth = 565;
 
 // Pieces repeated until the page is about `bytes` long, after the start of the analysis as the
 // site's pages have it.
@@ -70,19 +70,31 @@ Text realisticPage(qsizetype bytes)
 
 using PageMaker = std::function<Text(qsizetype)>;
 
-// Parsing the page, writing it anew, showing it in the analysis view and laying it out at the
-// view's width, as the result window does.
+// What a parent waits for once the analysis has arrived: the result window opens with the page,
+// which is parsed, written anew, given to the view and laid out at the view's width, and paints
+// itself. The view may lay out the rest of a long page later, a screenful at a time; the
+// benchmark waits for that as well, so that no page can hide its cost there.
 void BM_ShowPage(benchmark::State &state, const PageMaker &makePage)
 {
     const Text page = makePage(state.range(0));
-    AnalysisView view(QUrl(u"http://www.123cha.com"_s), nullptr);
-    view.resize(viewWidth, 488);
+    QWidget mainWindow;
+    QtUserDialogs dialogs;
+    int blocks = 0;
     for (auto _ : state) {
-        view.setHtml(safeAnalysisPage(page));
-        view.document()->setTextWidth(viewWidth);
-        benchmark::DoNotOptimize(view.document()->size());
+        auto window =
+            std::make_unique<ResultWindow>(mainWindow, u"QuenloNamrix"_s, page, std::nullopt,
+                                           dialogs, QUrl(u"http://www.123cha.com"_s));
+        window->show();
+        window->repaint();
+        const QTextDocument *shown = window->findChild<const AnalysisView *>()->document();
+        benchmark::DoNotOptimize(shown->size());
+        // Closing the window is not part of the wait.
+        state.PauseTiming();
+        blocks = shown->blockCount();
+        window.reset();
+        state.ResumeTiming();
     }
-    state.counters["blocks"] = view.document()->blockCount();
+    state.counters["blocks"] = blocks;
     state.SetBytesProcessed(state.iterations() * page.size());
 }
 

@@ -21,6 +21,11 @@ AnalysisView::AnalysisView(QUrl linkBase, QWidget *parent)
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    // An analysis page is nearly always taller than the view. With a bar shown only when needed,
+    // Qt lays the page out at the full width, finds it too tall, and lays it all out again beside
+    // the bar; and a page held in one table, as the site's are, is laid out whole each time, not a
+    // screenful at a time. Always showing the bar halves the wait for the first paint.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(this, &QTextBrowser::anchorClicked, this, &AnalysisView::openLink);
 }
 
