@@ -31,6 +31,13 @@ QStringView syllableText(SyllableId syllable)
     return InsightTables::poolText(InsightTables::tonedSyllables[syllable]);
 }
 
+int toneOf(SyllableId syllable)
+{
+    if (syllable >= InsightTables::tonedSyllableCount)
+        return 0;
+    return InsightTables::toneOfToned[syllable];
+}
+
 TonelessId tonelessOf(SyllableId syllable)
 {
     if (syllable >= InsightTables::tonedSyllableCount)
@@ -57,7 +64,23 @@ std::span<const SyllableId> shownReadings(char32_t character)
 
 int kangxiStrokes(char32_t character)
 {
-    return entryOf(InsightTables::strokeBlocks, character);
+    constexpr int mask = (1 << InsightTables::strokeBits) - 1;
+    return entryOf(InsightTables::strokeBlocks, character) & mask;
+}
+
+int standardLevel(char32_t character)
+{
+    return entryOf(InsightTables::strokeBlocks, character) >> InsightTables::strokeBits;
+}
+
+char32_t standardFormOf(char32_t character)
+{
+    const auto forms = InsightTables::standardForms;
+    const auto found =
+        std::ranges::lower_bound(forms, character, {}, &InsightTables::StandardForm::variant);
+    if (found == forms.end() || found->variant != character)
+        return 0;
+    return found->standard;
 }
 
 QStringView gloss(char32_t character)

@@ -15,6 +15,8 @@ using SyllableId = std::uint16_t;
 using TonelessId = std::uint16_t;
 
 [[nodiscard]] QStringView syllableText(SyllableId syllable);
+// The tone of a syllable: 1 to 4, and 0 for the neutral tone or no syllable.
+[[nodiscard]] int toneOf(SyllableId syllable);
 [[nodiscard]] TonelessId tonelessOf(SyllableId syllable);
 [[nodiscard]] QStringView tonelessText(TonelessId syllable);
 
@@ -29,7 +31,9 @@ using TonelessId = std::uint16_t;
 // first (乐 lè/yuè).
 [[nodiscard]] std::span<const SyllableId> shownReadings(char32_t character);
 
-// The character's Kangxi stroke count, the count 五格 is reckoned with; 0 when unknown.
+// The character's Kangxi stroke count, the count 五格 is reckoned with; 0 when unknown. Known
+// for the characters of 通用规范汉字表 and every traditional form Unihan gives them (so for 陳
+// and 靜 as well as 陈 and 静), and for nothing else.
 //
 // The count is taken from the character's traditional form:
 // - The form is the character itself unless Unihan gives a kTraditionalVariant. Where it gives
@@ -38,20 +42,31 @@ using TonelessId = std::uint16_t;
 //   traditional character set (kBigFive) are kept if any is, then the most frequent in
 //   traditional text (kFrequency); on a tie the character itself if it is kept, else the first
 //   kept. So 静 counts as 靜 and 陈 as 陳, while 秋, 志, 松 and 才 count as themselves rather
-//   than as 鞦, 誌, 鬆 and 纔.
-// - The form's Kangxi radical and residual strokes come from kRSKangXi (its first value, the
-//   radical number without its apostrophe); the count is the radical's full-form strokes plus
-//   the residual. The full form is the radical's unified ideograph in CJKRadicals.txt, counted
-//   by its kTotalStrokes (the traditional value where two are given). So 氵 counts as 水 (4),
-//   扌 as 手 (4), 忄 as 心 (4), 艹 as 艸 (6), 王 beside a character as 玉 (5), 月 as 肉 (6)
-//   where it is the flesh radical 130 (not the moon radical 74), 阝 as 阜 (8) on the left
-//   (radical 170) and as 邑 (7) on the right (radical 163), 礻 as 示 (5), 衤 as 衣 (6),
-//   犭 as 犬 (4) and 辶 as 辵 (7).
-// - A form whose residual is 0 or less is its radical, or written shorter than it: it counts
-//   its own kTotalStrokes (王 is 4, not 玉's 5).
+//   than as 鞦, 誌, 鬆 and 纔. A surname may be written otherwise: see surnameKangxiStrokes().
+// - The form's Kangxi radical and residual strokes come from kRSKangXi (its first value); the
+//   count is the strokes the Kangxi dictionary gives the radical by its number (廴 3, 瓦 5,
+//   禸 5, 鬼 10, 鼎 13, 龜 16, which today's counts of those characters do not give) plus the
+//   residual. So 氵 counts as 水 (4), 扌 as 手 (4), 忄 as 心 (4), 艹 as 艸 (6), 王 beside a
+//   character as 玉 (5), 月 as 肉 (6) where it is the flesh radical 130 (not the moon radical
+//   74), 阝 as 阜 (8) on the left (radical 170) and as 邑 (7) on the right (radical 163), 礻 as
+//   示 (5), 衤 as 衣 (6), 犭 as 犬 (4) and 辶 as 辵 (7); 魏 is 18, 建 9.
+// - The radical's own character counts as the radical (鬼 10, 鼎 13, 龟 as 龜 16); another
+//   form whose residual is 0 or less is written shorter than the radical and counts its own
+//   kTotalStrokes (王 is 4, not 玉's 5).
+// - Where the dictionary files a character a stroke short of what is written, naming books
+//   count what is written: data/strokecorrections.txt gives those counts (政 9, 斌 12, 兴 as
+//   興 16, 露 21, 卿 12).
 // - The numerals 一 to 十 count as their value (五 is 5, 九 is 9, 十 is 10).
 // Examples: 陈 (陳) 16, 郑 (鄭) 19, 海 11, 琳 13, 芳 10, 王 4.
 [[nodiscard]] int kangxiStrokes(char32_t character);
+
+// The character's level in 通用规范汉字表 (2013), from Unihan's kTGH: 1 (the 3,500 commonest),
+// 2 (the next 3,000) or 3 (the 1,605 of names, places and learning); 0 outside the table.
+// Household registration, banks and school records reliably take only the table's characters.
+[[nodiscard]] int standardLevel(char32_t character);
+// For a character outside the table that is a traditional or variant form of one inside it,
+// that character (陳 → 陈, 頔 → 𬱖, 龑 → 䶮); 0 for any other.
+[[nodiscard]] char32_t standardFormOf(char32_t character);
 
 // A short meaning of a pool character, for a parent choosing a name; empty for any other.
 [[nodiscard]] QStringView gloss(char32_t character);

@@ -5,9 +5,15 @@ Run by the build (see CMakeLists.txt); the output goes into the build folder. No
 read by the program at run time.
 
     generate_chardata.py UNICODE_DIR DATA_DIR OUTPUT.cpp
+    generate_chardata.py --check-strokes UNICODE_DIR DATA_DIR
 
 A malformed data line stops the build with FILE:LINE and what is wrong, so that a mistake in a
-word list never reaches a parent as a silently dropped entry.
+word list never reaches a parent as a silently dropped entry; so do Unihan files without the
+fields the tables need.
+
+Every Kangxi stroke count is cross-checked against today's count of the same form; each
+disagreement that data/strokecorrections.txt does not settle is listed on the standard error.
+With --check-strokes nothing is written, and a disagreement fails the run (CTest runs it so).
 """
 
 import bz2
@@ -24,6 +30,7 @@ BLOCK_BITS = 8
 BLOCK_SIZE = 1 << BLOCK_BITS
 CODE_POINT_LIMIT = 0x40000
 TONELESS_BITS = 10
+TONE_BITS = 3
 
 
 class DataError(Exception):
@@ -109,71 +116,198 @@ def character_readings(readings_fields):
     return result
 
 
-def kangxi_strokes(unicode_dir):
-    """Kangxi stroke count of every character that has one (see characterdata.h)."""
-    variants = unihan_fields(unicode_dir / "Unihan_Variants.txt.bz2", ["kTraditionalVariant"])
-    radical_strokes = unihan_fields(unicode_dir / "Unihan_RadicalStrokeCounts.txt.bz2",
-                                    ["kRSKangXi"])["kRSKangXi"]
-    total_strokes = unihan_fields(unicode_dir / "Unihan_IRGSources.txt.bz2",
-                                  ["kTotalStrokes"])["kTotalStrokes"]
+# Strokes of the 214 Kangxi radicals by number: the count the dictionary gives each radical,
+# which for 廴 (3), 瓦 (5), 禸 (5), 鬼 (10), 鼎 (13) and 龜 (16) differs from today's count of the
+# radical's own character.
+RADICAL_STROKE_RANGES = ((1, 6, 1), (7, 29, 2), (30, 60, 3), (61, 94, 4), (95, 117, 5),
+                         (118, 146, 6), (147, 166, 7), (167, 175, 8), (176, 186, 9),
+                         (187, 194, 10), (195, 200, 11), (201, 204, 12), (205, 208, 13),
+                         (209, 210, 14), (211, 211, 15), (212, 213, 16), (214, 214, 17))
+RADICAL_STROKES = {number: strokes for first, last, strokes in RADICAL_STROKE_RANGES
+                   for number in range(first, last + 1)}
+# Fewer counts than this means the Unihan files are not the ones the tables were made for.
+LEAST_STROKE_COUNTS = 8000
+STROKE_BITS = 6  # the rest of the byte holds the character's level in the standard table
+STANDARD_TABLE_LEVELS = ((1, 3500), (2, 6500), (3, 8105))
 
-    def total(cp):
+
+def required(fields, path):
+    """The fields of one Unihan file, each of which must have values."""
+    for name, values in fields.items():
+        if not values:
+            raise DataError(f"{path}: no {name} values; the tables need a Unihan with {name}")
+    return fields
+
+
+def standard_table(other_mappings):
+    """{code point: level} of the 8,105 characters of 通用规范汉字表 (2013), from kTGH."""
+    levels = {}
+    for cp, value in other_mappings["kTGH"].items():
+        number = int(value.split()[0].split(":")[1])
+        levels[cp] = next(level for level, last in STANDARD_TABLE_LEVELS if number <= last)
+    if len(levels) != STANDARD_TABLE_LEVELS[-1][1]:
+        raise DataError(f"kTGH lists {len(levels)} characters, not the table's "
+                        f"{STANDARD_TABLE_LEVELS[-1][1]}")
+    return levels
+
+
+def standard_forms(variants, levels):
+    """{character outside the table: the table's character it stands for}: 陳 → 陈.
+
+    A traditional form names its simplified form (kSimplifiedVariant); a variant written
+    otherwise, the same character (kZVariant). Where several table characters are named, the
+    first is the usual one (鍾 → 钟, 線 → 线).
+    """
+    forms = {}
+    for field in ("kSimplifiedVariant", "kZVariant"):
+        for cp, value in variants[field].items():
+            if cp in levels or cp in forms:
+                continue
+            inside = [int(code[2:].split("<")[0], 16) for code in value.split()]
+            inside = [form for form in inside if form in levels]
+            if inside:
+                forms[cp] = inside[0]
+    return forms
+
+
+class Strokes:
+    """Kangxi stroke counts (see characterdata.h) and the cross-check of each against Unihan."""
+
+    def __init__(self, unicode_dir, levels, corrections):
+        variants = required(unihan_fields(unicode_dir / "Unihan_Variants.txt.bz2",
+                                          ["kTraditionalVariant", "kSimplifiedVariant"]),
+                            "Unihan_Variants")
+        self.radical_strokes = required(
+            unihan_fields(unicode_dir / "Unihan_RadicalStrokeCounts.txt.bz2", ["kRSKangXi"]),
+            "Unihan_RadicalStrokeCounts")["kRSKangXi"]
+        self.total_strokes = required(
+            unihan_fields(unicode_dir / "Unihan_IRGSources.txt.bz2", ["kTotalStrokes"]),
+            "Unihan_IRGSources")["kTotalStrokes"]
+        big_five = required(unihan_fields(unicode_dir / "Unihan_OtherMappings.txt.bz2",
+                                          ["kBigFive"]), "Unihan_OtherMappings")["kBigFive"]
+        frequency = required(unihan_fields(unicode_dir / "Unihan_DictionaryLikeData.txt.bz2",
+                                           ["kFrequency"]),
+                             "Unihan_DictionaryLikeData")["kFrequency"]
+
+        self.radical_ideograph = {}
+        with open(unicode_dir / "CJKRadicals.txt", encoding="utf-8") as lines:
+            for line in lines:
+                if line.startswith("#") or not line.strip():
+                    continue
+                number, _, ideograph = (part.strip() for part in line.split(";"))
+                if not number.endswith("'"):  # the simplified radicals count as their full form
+                    self.radical_ideograph[int(number)] = int(ideograph, 16)
+        if sorted(self.radical_ideograph) != sorted(RADICAL_STROKES):
+            raise DataError("CJKRadicals.txt does not list the 214 Kangxi radicals")
+
+        # Unihan lists a character's traditional forms in code point order, the character itself
+        # among them where it is also written in traditional text: 静 "静靜" and 秋 "秋鞦" look
+        # alike, but 静 is written 靜 while 秋 stays 秋 (鞦 is only the swing). The traditional
+        # character set (Big5) and traditional-text frequency tell them apart.
+        least_frequent = 6
+
+        def traditional_form(cp, forms):
+            candidates = [form for form in forms if form in big_five] or forms
+            best = min(int(frequency.get(form, least_frequent)) for form in candidates)
+            candidates = [f for f in candidates
+                          if int(frequency.get(f, least_frequent)) == best]
+            return cp if cp in candidates else candidates[0]
+
+        # The characters a name is written with: those of the standard table, and every
+        # traditional form of them, which a parent may type or which the count is taken from.
+        self.traditional_forms = {}
+        self.form_of = {}
+        for cp in levels:
+            value = variants["kTraditionalVariant"].get(cp)
+            forms = [int(code[2:], 16) for code in value.split()] if value else [cp]
+            self.traditional_forms[cp] = forms
+            self.form_of[cp] = traditional_form(cp, forms)
+        for forms in list(self.traditional_forms.values()):
+            for form in forms:
+                self.form_of.setdefault(form, form)
+
+        self.corrections = corrections
+        self.disagreements = []
+        written_forms = set(self.form_of.values())
+        for forms in self.traditional_forms.values():
+            written_forms.update(forms)
+        self.form_counts = {form: self.count(form) for form in sorted(written_forms)}
+        self.counts = {cp: self.form_counts[form] for cp, form in self.form_of.items()
+                       if self.form_counts[form] > 0}
+        if max(self.counts.values(), default=0) >= 1 << STROKE_BITS:
+            raise DataError(f"a Kangxi stroke count does not fit in {STROKE_BITS} bits")
+        for value, numeral in enumerate(NUMERALS, start=1):
+            self.counts[ord(numeral)] = value
+        if len(self.counts) < LEAST_STROKE_COUNTS:
+            raise DataError(f"only {len(self.counts)} Kangxi stroke counts; the Unihan files "
+                            "lack the radical and stroke data these tables need")
+        for where, character, count in corrections.values():
+            if ord(character) not in self.form_counts:
+                raise DataError(f"{where}: {character} is no form a count is taken from")
+
+    def count_as_written(self, cp):
+        """The count of this very form, not of the form the character is usually counted as."""
+        return self.form_counts.get(cp, 0)
+
+    def total(self, cp):
         # Where the simplified and traditional counts differ the traditional one stands last.
-        value = total_strokes.get(cp)
+        value = self.total_strokes.get(cp)
         return int(value.split()[-1]) if value else 0
 
-    radical_ideograph = {}
-    with open(unicode_dir / "CJKRadicals.txt", encoding="utf-8") as lines:
-        for line in lines:
-            if line.startswith("#") or not line.strip():
-                continue
-            number, _, ideograph = (part.strip() for part in line.split(";"))
-            if not number.endswith("'"):  # the simplified radicals count as their full form
-                radical_ideograph[int(number)] = int(ideograph, 16)
+    def is_radical(self, form):
+        return form in self.radical_ideograph.values()
 
-    # Unihan lists a character's traditional forms in code point order, the character itself
-    # among them where it is also written in traditional text: 静 "静靜" and 秋 "秋鞦" look
-    # alike, but 静 is written 靜 while 秋 stays 秋 (鞦 is only the swing). The traditional
-    # character set (Big5) and traditional-text frequency tell them apart.
-    big_five = unihan_fields(unicode_dir / "Unihan_OtherMappings.txt.bz2",
-                             ["kBigFive"])["kBigFive"]
-    frequency = unihan_fields(unicode_dir / "Unihan_DictionaryLikeData.txt.bz2",
-                              ["kFrequency"])["kFrequency"]
-    least_frequent = 6
-
-    def traditional_form(cp, forms):
-        candidates = [form for form in forms if form in big_five] or forms
-        best = min(int(frequency.get(form, least_frequent)) for form in candidates)
-        candidates = [f for f in candidates if int(frequency.get(f, least_frequent)) == best]
-        return cp if cp in candidates else candidates[0]
-
-    traditional_of = {}
-    for cp, value in variants["kTraditionalVariant"].items():
-        traditional_of[cp] = traditional_form(cp, [int(code[2:], 16) for code in value.split()])
-
-    strokes = {}
-    for cp in set(radical_strokes) | set(traditional_of):
-        form = traditional_of.get(cp, cp)
-        value = radical_strokes.get(form)
+    def dictionary_count(self, form):
+        """The count from the form's Kangxi radical and residual strokes; 0 when unknown."""
+        value = self.radical_strokes.get(form)
         if not value:
-            continue
+            return 0
         radical, residual = value.split()[0].split(".")
         radical = int(radical.rstrip("'"))
         residual = int(residual)
-        if residual <= 0:
-            count = total(form)
-        else:
-            radical_count = total(radical_ideograph.get(radical, 0))
-            count = radical_count + residual if radical_count else 0
-        if 0 < count < 256:
-            strokes[cp] = count
-    for value, numeral in enumerate(NUMERALS, start=1):
-        strokes[ord(numeral)] = value
-    return strokes
+        if residual > 0:
+            return RADICAL_STROKES[radical] + residual
+        # The radical's own character counts as the radical; a shorter form of it (王 beside
+        # 玉) as it is written.
+        if residual == 0 and self.radical_ideograph[radical] == form:
+            return RADICAL_STROKES[radical]
+        return self.total(form)
+
+    def count(self, form):
+        computed = self.dictionary_count(form)
+        written = self.total(form)
+        correction = self.corrections.get(form)
+        # Today's count of the same form, with the radical written shorter than in full (氵 for
+        # 水, 艹 for 艸) or its parts counted the old way (廴 3, 艹 4), is never more than the
+        # dictionary's: where it is, the dictionary's residual is in doubt.
+        # A radical's own character counts as the dictionary counts the radical (龜 16).
+        if computed and written and computed < written and not self.is_radical(form):
+            if correction is None:
+                self.disagreements.append((form, computed, written))
+        elif correction is not None and correction[2] == computed:
+            raise DataError(f"{correction[0]}: {correction[1]} is {computed} already; the line "
+                            "settles nothing")
+        return correction[2] if correction else computed
+
+
+def read_corrections(path):
+    """{code point: (where, character, count)} of data/strokecorrections.txt."""
+    corrections = {}
+    seen = set()
+    for where, (character, count, _reason) in data_lines(path, 3):
+        if len(character) != 1 or not count.isdigit() or not 0 < int(count) < 1 << STROKE_BITS:
+            raise DataError(f"{where}: a character and a stroke count expected")
+        unique(where, character, seen, "character")
+        corrections[ord(character)] = (where, character, int(count))
+    return corrections
 
 
 def data_lines(path, field_count):
-    """(line number, fields) of a data file, comments and blank lines left out."""
+    """(line number, fields) of a data file, comments and blank lines left out.
+
+    `field_count` is the number of fields of a line, or a tuple of the numbers allowed.
+    """
+    allowed = field_count if isinstance(field_count, tuple) else (field_count,)
     if not path.exists():
         raise DataError(f"{path}: missing")
     result = []
@@ -184,9 +318,9 @@ def data_lines(path, field_count):
                 continue
             fields = line.split("\t")
             where = f"{path}:{number}"
-            if len(fields) != field_count:
-                raise DataError(f"{where}: {field_count} TAB-separated fields expected, "
-                                f"found {len(fields)}")
+            if len(fields) not in allowed:
+                raise DataError(f"{where}: {' or '.join(map(str, allowed))} TAB-separated "
+                                f"fields expected, found {len(fields)}")
             for field in fields:
                 if not field or field != field.strip():
                     raise DataError(f"{where}: empty field or spaces around a field")
@@ -210,7 +344,18 @@ def toned_syllables(where, text, toned_known, count=None):
     return syllables
 
 
-def read_data(data_dir, readings, any_source_readings, toned_known, toneless_known):
+TONE_MARKS = {"\u0304": 1, "\u0301": 2, "\u030c": 3, "\u0300": 4}
+
+
+def tone(syllable):
+    """1 to 4, or 0 for the neutral tone (no mark)."""
+    for ch in unicodedata.normalize("NFD", syllable):
+        if ch in TONE_MARKS:
+            return TONE_MARKS[ch]
+    return 0
+
+
+def read_data(data_dir, readings, any_source_readings, toned_known, toneless_known, strokes):
     def han(where, text, lengths):
         if len(text) not in lengths or any(ord(ch) not in readings for ch in text):
             raise DataError(f"{where}: {text!r} must be {'/'.join(map(str, lengths))} "
@@ -218,7 +363,8 @@ def read_data(data_dir, readings, any_source_readings, toned_known, toneless_kno
 
     surnames = []
     seen = set()
-    for where, (surname, pinyin) in data_lines(data_dir / "surnames.txt", 2):
+    for where, fields in data_lines(data_dir / "surnames.txt", (2, 3)):
+        surname, pinyin = fields[:2]
         han(where, surname, (1, 2))
         unique(where, surname, seen, "surname")
         syllables = toned_syllables(where, pinyin, toned_known, len(surname))
@@ -227,7 +373,25 @@ def read_data(data_dir, readings, any_source_readings, toned_known, toneless_kno
         for character, syllable in zip(surname, syllables):
             if syllable not in any_source_readings[ord(character)]:
                 raise DataError(f"{where}: Unihan does not read {character} as {syllable}")
-        surnames.append((surname, syllables))
+        # The surname's own form, where it is not the usual traditional form of its characters.
+        form = fields[2] if len(fields) == 3 else None
+        if form is not None and len(form) != len(surname):
+            raise DataError(f"{where}: one form per character expected")
+        counts = []
+        for at, character in enumerate(surname):
+            if form is None:
+                counts.append(strokes.counts.get(ord(character), 0))
+                continue
+            own = ord(form[at])
+            if own != ord(character) and \
+                    own not in strokes.traditional_forms.get(ord(character), ()):
+                raise DataError(f"{where}: {form[at]} is not a traditional form of {character}")
+            counts.append(strokes.count_as_written(own))
+        if not all(counts):
+            raise DataError(f"{where}: no Kangxi stroke count for {form or surname}")
+        if form is not None and counts == [strokes.counts.get(ord(c), 0) for c in surname]:
+            raise DataError(f"{where}: {form} counts as {surname} does already")
+        surnames.append((surname, syllables, counts))
 
     name_readings = []
     seen = set()
@@ -255,13 +419,22 @@ def read_data(data_dir, readings, any_source_readings, toned_known, toneless_kno
         if len(syllables) != len(word):
             raise DataError(f"{where}: one syllable per character expected")
         for syllable in syllables:
-            if syllable not in toneless_known:
-                raise DataError(f"{where}: {syllable!r} is not a toneless syllable "
-                                "(lower-case ASCII, v for ü)")
+            # The neutral tone has no mark, and Unihan rarely lists a character's neutral form.
+            if toneless(syllable) not in toneless_known or \
+                    (tone(syllable) and syllable not in toned_known):
+                raise DataError(f"{where}: {syllable!r} is not a pinyin syllable Unihan uses "
+                                "(tone marks, or none for the neutral tone)")
         if category not in HOMOPHONE_CATEGORIES:
             raise DataError(f"{where}: category {category!r} is none of "
                             f"{' '.join(HOMOPHONE_CATEGORIES)}")
-        homophones.append((word, syllables, pinyin, category))
+        homophones.append((word, [toneless(s) for s in syllables], [tone(s) for s in syllables],
+                           pinyin, category))
+
+    ordinary = set()
+    for where, (word,) in data_lines(data_dir / "ordinarynames.txt", 1):
+        if word not in seen:
+            raise DataError(f"{where}: {word} is not a word of homophones.txt")
+        unique(where, word, ordinary, "word")
 
     numbers = {}
     for where, (number, verdict, description) in data_lines(data_dir / "numbers81.txt", 3):
@@ -279,10 +452,10 @@ def read_data(data_dir, readings, any_source_readings, toned_known, toneless_kno
                        ("glosses.txt", glosses), ("homophones.txt", homophones)):
         if not rows:
             raise DataError(f"{data_dir / name}: no entries")
-    if not any(len(surname) == 1 for surname, _ in surnames) or \
-            not any(len(surname) == 2 for surname, _ in surnames):
+    if not any(len(surname) == 1 for surname, _, _ in surnames) or \
+            not any(len(surname) == 2 for surname, _, _ in surnames):
         raise DataError(f"{data_dir / 'surnames.txt'}: single and compound surnames expected")
-    return surnames, name_readings, glosses, homophones, numbers
+    return surnames, name_readings, glosses, homophones, ordinary, numbers
 
 
 class TextPool:
@@ -308,15 +481,21 @@ def numbers_list(values, per_line=24):
 
 
 def generate(unicode_dir, data_dir):
-    readings_fields = unihan_fields(unicode_dir / "Unihan_Readings.txt.bz2", READING_SOURCES)
+    """The tables as C++ source, and the stroke cross-check's unsettled disagreements."""
+    readings_fields = required(unihan_fields(unicode_dir / "Unihan_Readings.txt.bz2",
+                                             READING_SOURCES), "Unihan_Readings")
     readings = character_readings(readings_fields)
-    strokes = kangxi_strokes(unicode_dir)
+    levels = standard_table(required(unihan_fields(unicode_dir / "Unihan_OtherMappings.txt.bz2",
+                                                   ["kTGH"]), "Unihan_OtherMappings"))
+    forms = standard_forms(unihan_fields(unicode_dir / "Unihan_Variants.txt.bz2",
+                                         ["kSimplifiedVariant", "kZVariant"]), levels)
+    strokes = Strokes(unicode_dir, levels, read_corrections(data_dir / "strokecorrections.txt"))
 
     any_source_readings = every_reading(readings_fields)
     toned_known = sorted({syllable for rs in any_source_readings.values() for syllable in rs})
     toneless_known = sorted({toneless(syllable) for syllable in toned_known})
-    surnames, name_readings, glosses, homophones, numbers = read_data(
-        data_dir, readings, any_source_readings, set(toned_known), set(toneless_known))
+    surnames, name_readings, glosses, homophones, ordinary, numbers = read_data(
+        data_dir, readings, any_source_readings, set(toned_known), set(toneless_known), strokes)
 
     pool = TextPool()
     toned_id = {syllable: i for i, syllable in enumerate(toned_known, start=1)}
@@ -341,7 +520,7 @@ def generate(unicode_dir, data_dir):
         shown[ord(character)] = syllables
 
     # Two-level table: block index by code point >> BLOCK_BITS, block 0 all empty.
-    code_points = sorted(set(readings) | set(strokes))
+    code_points = sorted(set(readings) | set(strokes.counts) | set(levels))
     code_points = [cp for cp in code_points if cp < CODE_POINT_LIMIT]
     block_of = {}
     blocks = [([0] * BLOCK_SIZE, [0] * BLOCK_SIZE, [0] * BLOCK_SIZE)]
@@ -355,7 +534,7 @@ def generate(unicode_dir, data_dir):
         if cp in readings:
             all_ids[low] = list_id(readings[cp])
             shown_ids[low] = list_id(shown[cp])
-        stroke_counts[low] = strokes.get(cp, 0)
+        stroke_counts[low] = strokes.counts.get(cp, 0) | levels.get(cp, 0) << STROKE_BITS
     if len(lists) >= 1 << 16:
         raise DataError("reading lists too long for 16-bit offsets")
 
@@ -374,6 +553,8 @@ def generate(unicode_dir, data_dir):
     emit(numbers_list(toneless_id[toneless(s)] for s in toned_known) + "};")
     emit("const TextRef tonelessSyllables[] = {{0, 0},")
     emit(numbers_list((f"{{{s}, {n}}}" for s, n in toneless_refs), 8) + "};")
+    emit("const std::uint8_t toneOfToned[] = {0,")
+    emit(numbers_list(tone(s) for s in toned_known) + "};")
     emit(f"const std::size_t tonedSyllableCount = {len(toned_known) + 1};")
     emit(f"const std::size_t tonelessSyllableCount = {len(toneless_known) + 1};\n")
 
@@ -390,14 +571,19 @@ def generate(unicode_dir, data_dir):
         emit(",\n".join("{" + numbers_list(block[member], 32) + "}" for block in blocks) + "};")
     emit("")
 
-    singles = sorted((ord(s), toned_id[p[0]]) for s, p in surnames if len(s) == 1)
-    compounds = sorted((ord(s[0]), ord(s[1]), toned_id[p[0]], toned_id[p[1]])
-                       for s, p in surnames if len(s) == 2)
+    standard_rows = sorted(forms.items())
+    emit("const StandardForm standardFormTable[] = {")
+    emit(numbers_list((f"{{{v}, {s}}}" for v, s in standard_rows), 8) + "};")
+    emit("const std::span<const StandardForm> standardForms(standardFormTable);\n")
+
+    singles = sorted((ord(s), toned_id[p[0]], c[0]) for s, p, c in surnames if len(s) == 1)
+    compounds = sorted((ord(s[0]), ord(s[1]), toned_id[p[0]], toned_id[p[1]], c[0], c[1])
+                       for s, p, c in surnames if len(s) == 2)
     emit("const SingleSurname singleSurnameTable[] = {")
-    emit(numbers_list((f"{{{c}, {p}}}" for c, p in singles), 8) + "};")
+    emit(numbers_list((f"{{{c}, {p}, {n}}}" for c, p, n in singles), 6) + "};")
     emit("const CompoundSurname compoundSurnameTable[] = {")
-    emit(numbers_list((f"{{{a}, {b}, {{{pa}, {pb}}}}}" for a, b, pa, pb in compounds), 4)
-         + "};")
+    emit(numbers_list((f"{{{a}, {b}, {{{pa}, {pb}}}, {{{na}, {nb}}}}}"
+                       for a, b, pa, pb, na, nb in compounds), 3) + "};")
     emit("const std::span<const SingleSurname> singleSurnames(singleSurnameTable);")
     emit("const std::span<const CompoundSurname> compoundSurnames(compoundSurnameTable);\n")
 
@@ -407,15 +593,18 @@ def generate(unicode_dir, data_dir):
     emit("const std::span<const Gloss> glosses(glossTable);\n")
 
     homophone_rows = []
-    for word, syllables, pinyin, category in homophones:
+    for word, syllables, tones, pinyin, category in homophones:
         key = 0
-        for position, syllable in enumerate(syllables):
+        packed_tones = 0
+        for position, (syllable, syllable_tone) in enumerate(zip(syllables, tones)):
             key |= toneless_id[syllable] << (TONELESS_BITS * position)
-        homophone_rows.append((key, pool.add(word), pool.add(pinyin), pool.add(category)))
+            packed_tones |= syllable_tone << (TONE_BITS * position)
+        homophone_rows.append((key, pool.add(word), pool.add(pinyin), pool.add(category),
+                               packed_tones, "true" if word in ordinary else "false"))
     homophone_rows.sort()
     emit("const Homophone homophoneTable[] = {")
-    emit(numbers_list((f"{{{k}, {{{w[0]}, {w[1]}}}, {{{p[0]}, {p[1]}}}, {{{c[0]}, {c[1]}}}}}"
-                       for k, w, p, c in homophone_rows), 3) + "};")
+    emit(numbers_list((f"{{{k}, {{{w[0]}, {w[1]}}}, {{{p[0]}, {p[1]}}}, {{{c[0]}, {c[1]}}}, "
+                       f"{t}, {o}}}" for k, w, p, c, t, o in homophone_rows), 2) + "};")
     emit("const std::span<const Homophone> homophones(homophoneTable);\n")
 
     emit("const NumberVerdict numberVerdicts[81] = {")
@@ -425,20 +614,34 @@ def generate(unicode_dir, data_dir):
     emit("const char16_t textPool[] = {")
     emit(numbers_list(pool.units or [0], 20) + "};\n")
     emit("} // namespace InsightTables")
-    return "\n".join(out) + "\n"
+    return "\n".join(out) + "\n", strokes.disagreements
+
+
+def disagreement_lines(disagreements):
+    return [f"generate_chardata.py: {chr(form)} U+{form:04X}: Kangxi count {computed} is less "
+            f"than today's {written}; settle it in data/strokecorrections.txt"
+            for form, computed, written in disagreements]
 
 
 def main(argv):
-    if len(argv) != 4:
+    arguments = argv[1:]
+    check_only = arguments[:1] == ["--check-strokes"]
+    if check_only:
+        arguments = arguments[1:]
+    if len(arguments) != (2 if check_only else 3):
         print(__doc__, file=sys.stderr)
         return 2
-    unicode_dir, data_dir, output = Path(argv[1]), Path(argv[2]), Path(argv[3])
+    unicode_dir, data_dir = Path(arguments[0]), Path(arguments[1])
     try:
-        text = generate(unicode_dir, data_dir)
+        text, disagreements = generate(unicode_dir, data_dir)
     except DataError as error:
         print(f"generate_chardata.py: {error}", file=sys.stderr)
         return 1
-    output.write_text(text, encoding="utf-8")
+    for line in disagreement_lines(disagreements):
+        print(line, file=sys.stderr)
+    if check_only:
+        return 1 if disagreements else 0
+    Path(arguments[2]).write_text(text, encoding="utf-8")
     return 0
 
 

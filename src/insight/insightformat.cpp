@@ -4,9 +4,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString unknown = u"?"_s;
-
 const QStringList gridNames{u"天格"_s, u"人格"_s, u"地格"_s, u"外格"_s, u"总格"_s};
+const QStringList levelNames{u"表外"_s, u"一级"_s, u"二级"_s, u"三级"_s};
 
 // The grids in the order of gridNames.
 QList<const Grid *> gridsInOrder(const FiveGrids &grids)
@@ -14,14 +13,66 @@ QList<const Grid *> gridsInOrder(const FiveGrids &grids)
     return {&grids.heaven, &grids.person, &grids.earth, &grids.outer, &grids.total};
 }
 
-QString strokesText(int strokes)
+QString quoted(const QString &text)
 {
-    return strokes > 0 ? QString::number(strokes) : unknown;
+    return u"「"_s + text + u"」"_s;
+}
+
+QString strokesText(const CharacterInsight &character)
+{
+    if (character.kangxiStrokes > 0)
+        return QString::number(character.kangxiStrokes);
+    return character.isHan ? u"不详"_s : u"（非汉字）"_s;
 }
 
 QString warningText(const HomophoneWarning &warning)
 {
-    return u"读音近似「"_s + warning.word + u"」"_s;
+    if (warning.tier == HomophoneTier::Exact)
+        return u"谐音：读起来像"_s + quoted(warning.word);
+    return u"近音：声调不同，读起来近似"_s + quoted(warning.word);
+}
+
+// Registration, banks and school records reliably take only the characters of the table.
+QString registrationText(const CharacterInsight &character)
+{
+    QString text = quoted(character.character) + u"不在《通用规范汉字表》内"_s;
+    if (!character.standardForm.isEmpty())
+        text += u"，规范字写作"_s + quoted(character.standardForm);
+    return text + u"，户口登记和银行等系统可能录不进去"_s;
+}
+
+bool needsRegistrationWarning(const CharacterInsight &character)
+{
+    return character.isHan && character.standardLevel == 0;
+}
+
+QString tooLongText(const NameInsight &insight)
+{
+    return u"这个名字有 %1 个字，太长了，本程序不逐字分析。"_s.arg(insight.tooLongLength);
+}
+
+// Why a name has no grids, in one sentence.
+QString noGridsText(const NameInsight &insight)
+{
+    const qsizetype surname = insight.surnameLength;
+    const qsizetype given = insight.characters.size() - surname;
+    if (insight.characters.isEmpty())
+        return u"没有可分析的字，算不出五格和三才。"_s;
+    for (const CharacterInsight &character : insight.characters) {
+        if (!character.isHan)
+            return quoted(character.character) + u"不是汉字，算不出五格和三才。"_s;
+    }
+    if (surname == 0)
+        return u"只有名，没有姓，算不出五格和三才。"_s;
+    if (given == 0)
+        return u"只有姓，没有名，算不出五格和三才。"_s;
+    if (surname > 2 || given > 3)
+        return u"五格只算一到两个字的姓配一到三个字的名。"_s;
+    for (const CharacterInsight &character : insight.characters) {
+        if (character.kangxiStrokes <= 0)
+            return quoted(character.character) + u"的康熙笔画不详，算不出五格和三才。"_s;
+    }
+    return u"算不出五格和三才。"_s;
 }
 
 QString tableCell(const QString &tag, const QString &text)
@@ -37,20 +88,45 @@ QString tableRow(const QString &tag, const QStringList &cells)
     return row + u"</tr>\n"_s;
 }
 
+// Escaped, with a break opportunity (a zero-width space) in every run of more than 20 characters
+// without one, so that a long run of letters does not widen the view past its window.
+QString breakableHtml(const QString &text)
+{
+    constexpr qsizetype longestRun = 20;
+    QString broken;
+    broken.reserve(text.size() + text.size() / longestRun);
+    qsizetype run = 0;
+    for (const QChar character : text) {
+        run = character.isSpace() ? 0 : run + 1;
+        if (run > longestRun && !character.isLowSurrogate()) {
+            broken.append(QChar(0x200B));
+            run = 1;
+        }
+        broken.append(character);
+    }
+    return broken.toHtmlEscaped();
+}
+
 } // namespace
 
 QString insightText(const NameInsight &insight)
 {
+    if (insight.tooLongLength > 0)
+        return tooLongText(insight);
     QStringList lines{insight.reading.text};
     for (const HomophoneWarning &warning : insight.reading.warnings)
         lines.append(warningText(warning));
+    for (const CharacterInsight &character : insight.characters) {
+        if (needsRegistrationWarning(character))
+            lines.append(registrationText(character));
+    }
 
     // A line per meaning: glosses hold "；" and "，" themselves.
     QStringList strokes;
     for (const CharacterInsight &character : insight.characters) {
         if (!character.gloss.isEmpty())
             lines.append(u"字义 "_s + character.character + u"："_s + character.gloss);
-        strokes.append(character.character + u' ' + strokesText(character.kangxiStrokes));
+        strokes.append(character.character + u' ' + strokesText(character));
     }
     if (!strokes.isEmpty())
         lines.append(u"康熙笔画 "_s + strokes.join(u"，"_s));
@@ -64,28 +140,36 @@ QString insightText(const NameInsight &insight)
         }
         lines.append(u"三才 "_s + threeTalents(*insight.grids));
     } else {
-        lines.append(u"五格 "_s + unknown);
-        lines.append(u"三才 "_s + unknown);
+        lines.append(noGridsText(insight));
     }
     return lines.join(u'\n');
 }
 
 QString insightHtml(const NameInsight &insight)
 {
-    QString html = u"<p><b>读音</b> "_s + insight.reading.text.toHtmlEscaped() + u"</p>\n"_s;
+    if (insight.tooLongLength > 0)
+        return u"<p>"_s + tooLongText(insight).toHtmlEscaped() + u"</p>\n"_s;
+    QString html = u"<p><b>读音</b> "_s + breakableHtml(insight.reading.text) + u"</p>\n"_s;
     for (const HomophoneWarning &warning : insight.reading.warnings)
         html += u"<p>"_s + warningText(warning).toHtmlEscaped() + u"</p>\n"_s;
+    for (const CharacterInsight &character : insight.characters) {
+        if (needsRegistrationWarning(character))
+            html += u"<p>"_s + registrationText(character).toHtmlEscaped() + u"</p>\n"_s;
+    }
 
     html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"_s;
-    html += tableRow(u"th"_s, {u"字"_s, u"拼音"_s, u"康熙笔画"_s, u"字义"_s});
+    html += tableRow(u"th"_s, {u"字"_s, u"拼音"_s, u"康熙笔画"_s, u"规范字表"_s, u"字义"_s});
     for (const CharacterInsight &character : insight.characters) {
         const QString readings =
-            character.readings.isEmpty() ? unknown : character.readings.join(u'/');
-        html += tableRow(u"td"_s, {character.character, readings,
-                                   strokesText(character.kangxiStrokes), character.gloss});
+            character.readings.isEmpty() ? u"不详"_s : character.readings.join(u'/');
+        const QString level = character.isHan ? levelNames[character.standardLevel] : QString();
+        html += u"<tr>"_s + u"<td>"_s + breakableHtml(character.character) + u"</td>"_s +
+                tableCell(u"td"_s, character.isHan ? readings : QString()) +
+                tableCell(u"td"_s, strokesText(character)) + tableCell(u"td"_s, level) +
+                tableCell(u"td"_s, character.gloss) + u"</tr>\n"_s;
     }
-    html += tableRow(u"th"_s, {u"格"_s, u"数"_s, u"五行"_s, u"吉凶"_s});
     if (insight.grids) {
+        html += tableRow(u"th"_s, {u"格"_s, u"数"_s, u"五行"_s, u"吉凶"_s});
         const QList<const Grid *> grids = gridsInOrder(*insight.grids);
         for (qsizetype i = 0; i < grids.size(); ++i) {
             const Grid &grid = *grids[i];
@@ -95,12 +179,32 @@ QString insightHtml(const NameInsight &insight)
             html += tableRow(u"td"_s, {gridNames[i], QString::number(grid.number),
                                        elementName(grid.element).toString(), verdict});
         }
+        html += u"</table>\n"_s;
+        html += u"<p><b>三才</b> "_s + threeTalents(*insight.grids).toHtmlEscaped() + u"</p>\n"_s;
     } else {
-        for (const QString &name : gridNames)
-            html += tableRow(u"td"_s, {name, unknown, unknown, unknown});
+        html += u"</table>\n"_s;
+        html += u"<p>"_s + noGridsText(insight).toHtmlEscaped() + u"</p>\n"_s;
     }
-    html += u"</table>\n"_s;
-    const QString talents = insight.grids ? threeTalents(*insight.grids) : unknown;
-    html += u"<p><b>三才</b> "_s + talents.toHtmlEscaped() + u"</p>\n"_s;
     return html;
+}
+
+QString nameAsDescribed(QStringView name)
+{
+    QString shown;
+    shown.reserve(std::min(name.size(), describedNameLength * 2 + 1));
+    qsizetype characters = 0;
+    for (qsizetype at = 0; at < name.size();) {
+        const bool pair =
+            at + 1 < name.size() && name[at].isHighSurrogate() && name[at + 1].isLowSurrogate();
+        const QStringView text = name.sliced(at, pair ? 2 : 1);
+        at += text.size();
+        const char32_t codePoint =
+            pair ? QChar::surrogateToUcs4(text[0], text[1]) : char32_t{text[0].unicode()};
+        if (isControlInName(codePoint))
+            continue;
+        if (++characters > describedNameLength)
+            return shown + u'…';
+        shown += text;
+    }
+    return shown;
 }

@@ -3,17 +3,26 @@
 #include "nameinsight.h"
 
 #include <QString>
+#include <QStringView>
 
-// The insight of a name as the windows show it, so that they only place the text. "?" stands
-// for what is not known.
+// The insight of a name as the windows show it, so that they only place the text. What cannot
+// be known is said in a short sentence of why, never a bare "?".
 
 // Plain text on several lines, for a tooltip or an accessible description: the reading, a
-// "读音近似「阳痿」" line per word the name sounds like, a "字义 思：思考" line per given-name
-// character that has a meaning, the Kangxi stroke counts, the five grids ("天格 17（金，吉）")
-// and 三才.
+// "谐音：读起来像「阳痿」" line per word the name sounds like and a "近音：……" line per word it
+// nearly sounds like, a line per character that registration may not accept, a "字义 思：思考"
+// line per given-name character that has a meaning, the Kangxi stroke counts, the five grids
+// ("天格 17（金，吉）") and 三才, or why there are none. A name too long to describe gets one
+// sentence saying so.
 [[nodiscard]] QString insightText(const NameInsight &insight);
 
 // An HTML fragment for a QTextBrowser: the reading and the warnings, one table of a row per
-// character (字, 拼音, 康熙笔画, 字义) and a row per grid (格, 数, 五行, 吉凶), then 三才. Every
-// text is escaped.
+// character (字, 拼音, 康熙笔画, 规范字表, 字义) and a row per grid (格, 数, 五行, 吉凶), then
+// 三才, or why there are no grids. A name too long to describe gets one sentence saying so.
+// Every text is escaped, and long runs of letters may break.
 [[nodiscard]] QString insightHtml(const NameInsight &insight);
+
+// The name as a tooltip's first line shows it: without control and bidirectional control
+// characters, which would reorder it or stand as boxes, and cut short with "…" past
+// describedNameLength characters.
+[[nodiscard]] QString nameAsDescribed(QStringView name);

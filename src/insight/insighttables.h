@@ -25,6 +25,7 @@ struct TextRef
 extern const TextRef tonedSyllables[];
 extern const std::uint16_t tonelessOfToned[];
 extern const TextRef tonelessSyllables[];
+extern const std::uint8_t toneOfToned[]; // 1 to 4, 0 the neutral tone
 extern const std::size_t tonedSyllableCount;
 extern const std::size_t tonelessSyllableCount;
 // A homophone key packs the toneless syllables of a word, the first in the lowest bits.
@@ -42,18 +43,32 @@ inline constexpr std::size_t blockSize = std::size_t{1} << blockBits;
 extern const std::uint16_t blockIndex[];
 extern const std::uint16_t allReadingBlocks[][blockSize];   // every reading, customary first
 extern const std::uint16_t shownReadingBlocks[][blockSize]; // the readings a name shows
-extern const std::uint8_t strokeBlocks[][blockSize];        // Kangxi strokes, 0 unknown
+// Kangxi strokes (0 unknown) in the low strokeBits, the level in 通用规范汉字表 (0 outside it)
+// above them.
+extern const std::uint8_t strokeBlocks[][blockSize];
+inline constexpr int strokeBits = 6;
 
+// A character outside 通用规范汉字表 and the table's character it is a form of (陳, 陈).
+struct StandardForm
+{
+    char32_t variant = 0;
+    char32_t standard = 0;
+};
+extern const std::span<const StandardForm> standardForms; // sorted by variant
+
+// A surname's Kangxi strokes are those of its own form (于 3, not 於 8).
 struct SingleSurname
 {
     char32_t character = 0;
     std::uint16_t syllable = 0;
+    std::uint8_t strokes = 0;
 };
 struct CompoundSurname
 {
     char32_t first = 0;
     char32_t second = 0;
     std::uint16_t syllables[2] = {};
+    std::uint8_t strokes[2] = {};
 };
 // Both sorted by character(s).
 extern const std::span<const SingleSurname> singleSurnames;
@@ -66,12 +81,16 @@ struct Gloss
 };
 extern const std::span<const Gloss> glosses; // sorted by character
 
+// A homophone's tones pack like its key, toneBits each, the first in the lowest bits.
+inline constexpr int toneBits = 3;
 struct Homophone
 {
     std::uint32_t key = 0;
     TextRef word;
-    TextRef reading; // toneless, as the data file has it
+    TextRef reading; // with tone marks, as the data file has it
     TextRef category;
+    std::uint16_t tones = 0;
+    bool ordinaryName = false; // written with its own characters, also an ordinary name
 };
 extern const std::span<const Homophone> homophones; // sorted by key
 

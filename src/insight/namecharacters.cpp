@@ -2,7 +2,25 @@
 
 #include "surnames.h"
 
+#include <QChar>
+
 #include <algorithm>
+
+bool isControlInName(char32_t codePoint)
+{
+    if (codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F))
+        return true;
+    return codePoint == 0x061C || codePoint == 0x200E || codePoint == 0x200F ||
+           codePoint == 0x2028 || codePoint == 0x2029 ||
+           (codePoint >= 0x202A && codePoint <= 0x202E) ||
+           (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
+bool isLeftOutOfNames(char32_t codePoint)
+{
+    // Names are mostly Han characters: they leave at the first test.
+    return (codePoint < 0x3000 && isControlInName(codePoint)) || QChar::isSpace(codePoint);
+}
 
 NameCharacters nameCharacters(QStringView name, qsizetype surnameLength)
 {
@@ -15,26 +33,45 @@ NameCharacters nameCharacters(QStringView name, qsizetype surnameLength)
         at += text.size();
         const char32_t codePoint =
             pair ? QChar::surrogateToUcs4(text[0], text[1]) : char32_t{text[0].unicode()};
-        if (QChar::isSpace(codePoint))
+        if (isLeftOutOfNames(codePoint))
             continue;
         const bool inSurname = characters.size() < surnameLength;
-        characters.append({text, codePoint, shownReadings(codePoint), inSurname});
+        characters.append(
+            {text, codePoint, shownReadings(codePoint), kangxiStrokes(codePoint), inSurname});
     }
 
     const qsizetype surnameCount = std::min(surnameLength, characters.size());
     if (surnameCount == 2) {
-        const auto compound =
-            compoundSurnameReading(characters[0].codePoint, characters[1].codePoint);
+        NameCharacter &first = characters[0];
+        NameCharacter &second = characters[1];
+        const auto compound = compoundSurnameReading(first.codePoint, second.codePoint);
         if (!compound.empty()) {
-            characters[0].readings = compound.first(1);
-            characters[1].readings = compound.last(1);
+            first.readings = compound.first(1);
+            second.readings = compound.last(1);
+            const auto strokes = compoundSurnameKangxiStrokes(first.codePoint, second.codePoint);
+            first.kangxiStrokes = (*strokes)[0];
+            second.kangxiStrokes = (*strokes)[1];
             return characters;
         }
     }
     for (qsizetype i = 0; i < surnameCount; ++i) {
-        const auto single = singleSurnameReading(characters[i].codePoint);
-        if (!single.empty())
-            characters[i].readings = single;
+        NameCharacter &character = characters[i];
+        const auto single = singleSurnameReading(character.codePoint);
+        if (!single.empty()) {
+            character.readings = single;
+            character.kangxiStrokes = surnameKangxiStrokes(character.codePoint);
+        }
     }
     return characters;
+}
+
+qsizetype detectSurnameLength(QStringView name)
+{
+    const NameCharacters characters = nameCharacters(name, 0);
+    if (characters.isEmpty())
+        return 0;
+    if (characters.size() > 2 &&
+        !compoundSurnameReading(characters[0].codePoint, characters[1].codePoint).empty())
+        return 2;
+    return 1;
 }

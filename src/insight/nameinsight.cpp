@@ -1,12 +1,33 @@
 #include "nameinsight.h"
 
 #include "insighttables.h"
-#include "surnames.h"
+
+#include <QChar>
+
+namespace {
+
+char32_t codePointAt(QStringView text, qsizetype at)
+{
+    if (at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[at], text[at + 1]);
+    return text[at].unicode();
+}
+
+bool isTrimmed(char32_t codePoint)
+{
+    return isLeftOutOfNames(codePoint) || QChar::isPunct(codePoint);
+}
+
+} // namespace
 
 NameInsight analyseName(QStringView name, qsizetype surnameLength)
 {
     const NameCharacters characters = nameCharacters(name, surnameLength);
     NameInsight insight;
+    if (characters.size() > describedNameLength) {
+        insight.tooLongLength = characters.size();
+        return insight;
+    }
     insight.reading = readName(characters);
     insight.surnameLength = std::min(std::max(surnameLength, qsizetype{0}), characters.size());
     insight.characters.reserve(characters.size());
@@ -17,10 +38,14 @@ NameInsight analyseName(QStringView name, qsizetype surnameLength)
         entry.readings.reserve(qsizetype(character.readings.size()));
         for (const SyllableId reading : character.readings)
             entry.readings.append(InsightTables::tableString(syllableText(reading)));
-        entry.kangxiStrokes = kangxiStrokes(character.codePoint);
+        entry.kangxiStrokes = character.kangxiStrokes;
         if (!character.inSurname)
             entry.gloss = InsightTables::tableString(gloss(character.codePoint));
         entry.inSurname = character.inSurname;
+        entry.isHan = QChar::script(character.codePoint) == QChar::Script_Han;
+        entry.standardLevel = standardLevel(character.codePoint);
+        if (const char32_t standard = standardFormOf(character.codePoint))
+            entry.standardForm = QString::fromUcs4(&standard, 1);
         strokes.append(entry.kangxiStrokes);
     }
     const std::span<const int> all(strokes.data(), std::size_t(strokes.size()));
@@ -32,4 +57,25 @@ NameInsight analyseName(QStringView name, qsizetype surnameLength)
 NameInsight analyseName(QStringView name)
 {
     return analyseName(name, detectSurnameLength(name));
+}
+
+QStringView nameForInsight(QStringView typed)
+{
+    qsizetype begin = 0;
+    qsizetype end = typed.size();
+    while (begin < end) {
+        const char32_t codePoint = codePointAt(typed, begin);
+        if (!isTrimmed(codePoint))
+            break;
+        begin += QChar::requiresSurrogates(codePoint) ? 2 : 1;
+    }
+    while (end > begin) {
+        const bool pair =
+            end - 2 >= begin && typed[end - 1].isLowSurrogate() && typed[end - 2].isHighSurrogate();
+        const qsizetype length = pair ? 2 : 1;
+        if (!isTrimmed(codePointAt(typed, end - length)))
+            break;
+        end -= length;
+    }
+    return typed.sliced(begin, end - begin);
 }

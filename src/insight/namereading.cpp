@@ -1,6 +1,16 @@
 #include "namereading.h"
 
+#include <algorithm>
+
 namespace {
+
+// Whether nothing but controls, which names leave out, stands between two characters of a name.
+bool onlyControlsBetween(const NameCharacter &previous, const NameCharacter &next)
+{
+    const QChar *end = previous.text.data() + previous.text.size();
+    const QStringView between(end, next.text.data());
+    return std::ranges::all_of(between, [](QChar unit) { return isControlInName(unit.unicode()); });
+}
 
 QString readingText(const NameCharacters &characters)
 {
@@ -11,7 +21,7 @@ QString readingText(const NameCharacters &characters)
         // Characters without a reading that stood together in the name stay together.
         const bool joinsPrevious = previous && previous->readings.empty() &&
                                    character.readings.empty() &&
-                                   previous->text.end() == character.text.begin();
+                                   onlyControlsBetween(*previous, character);
         if (previous && !joinsPrevious)
             text.append(u' ');
         if (character.readings.empty()) {
@@ -32,7 +42,10 @@ QString readingText(const NameCharacters &characters)
 
 NameReading readName(QStringView name, qsizetype surnameLength)
 {
-    return readName(nameCharacters(name, surnameLength));
+    const NameCharacters characters = nameCharacters(name, surnameLength);
+    if (characters.size() > describedNameLength)
+        return {};
+    return readName(characters);
 }
 
 NameReading readName(const NameCharacters &characters)

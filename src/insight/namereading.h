@@ -18,7 +18,7 @@ struct NameReading
 };
 
 // The reading of a full name whose surname has `surnameLength` characters (as the generator or
-// detectSurnameLength() says).
+// detectSurnameLength() says); nothing for a name of more than describedNameLength characters.
 [[nodiscard]] NameReading readName(QStringView name, qsizetype surnameLength);
 // The same for characters already split.
 [[nodiscard]] NameReading readName(const NameCharacters &characters);

@@ -2,11 +2,11 @@
 
 #include "insighttables.h"
 
-#include "namecharacters.h"
-
 #include <algorithm>
 
-std::span<const SyllableId> compoundSurnameReading(char32_t first, char32_t second)
+namespace {
+
+const InsightTables::CompoundSurname *findCompound(char32_t first, char32_t second)
 {
     const auto surnames = InsightTables::compoundSurnames;
     const auto found = std::ranges::lower_bound(surnames, std::pair(first, second), {},
@@ -14,27 +14,48 @@ std::span<const SyllableId> compoundSurnameReading(char32_t first, char32_t seco
                                                     return std::pair(surname.first, surname.second);
                                                 });
     if (found == surnames.end() || found->first != first || found->second != second)
-        return {};
-    return found->syllables;
+        return nullptr;
+    return &*found;
 }
 
-std::span<const SyllableId> singleSurnameReading(char32_t character)
+const InsightTables::SingleSurname *findSingle(char32_t character)
 {
     const auto surnames = InsightTables::singleSurnames;
     const auto found =
         std::ranges::lower_bound(surnames, character, {}, &InsightTables::SingleSurname::character);
     if (found == surnames.end() || found->character != character)
-        return {};
-    return {&found->syllable, 1};
+        return nullptr;
+    return &*found;
 }
 
-qsizetype detectSurnameLength(QStringView name)
+} // namespace
+
+std::span<const SyllableId> compoundSurnameReading(char32_t first, char32_t second)
 {
-    const NameCharacters characters = nameCharacters(name, 0);
-    if (characters.isEmpty())
-        return 0;
-    if (characters.size() > 2 &&
-        !compoundSurnameReading(characters[0].codePoint, characters[1].codePoint).empty())
-        return 2;
-    return 1;
+    const InsightTables::CompoundSurname *surname = findCompound(first, second);
+    if (!surname)
+        return {};
+    return surname->syllables;
+}
+
+std::span<const SyllableId> singleSurnameReading(char32_t character)
+{
+    const InsightTables::SingleSurname *surname = findSingle(character);
+    if (!surname)
+        return {};
+    return {&surname->syllable, 1};
+}
+
+int surnameKangxiStrokes(char32_t character)
+{
+    const InsightTables::SingleSurname *surname = findSingle(character);
+    return surname ? surname->strokes : kangxiStrokes(character);
+}
+
+std::optional<std::array<int, 2>> compoundSurnameKangxiStrokes(char32_t first, char32_t second)
+{
+    const InsightTables::CompoundSurname *surname = findCompound(first, second);
+    if (!surname)
+        return std::nullopt;
+    return std::array<int, 2>{surname->strokes[0], surname->strokes[1]};
 }

@@ -110,6 +110,22 @@ void FiveGridsTest::gridsOfNames_data()
     QTest::newRow("欧阳海") << u"欧阳海"_s << QList<int>{32, 28, 12, 16, 43} << u"木金木"_s;
     // 郑 (鄭) 19, 一 1, 十 10: 天 20 水, 人 20 水, 地 11 木; 外 10+1, 总 30.
     QTest::newRow("郑一十") << u"郑一十"_s << QList<int>{20, 20, 11, 11, 30} << u"水水木"_s;
+    // 魏 18 by the radical 鬼's 10 strokes, 明 8.
+    QTest::newRow("魏明") << u"魏明"_s << QList<int>{19, 26, 9, 2, 26} << u"水土水"_s;
+    // Surnames in their own form. 于 3 (not 於 8), 谦 (謙) 17: 人格 and 总格 20, not 25.
+    QTest::newRow("于谦") << u"于谦"_s << QList<int>{4, 20, 18, 2, 20} << u"火水金"_s;
+    // 范 11 (not 範 15), 冰 6.
+    QTest::newRow("范冰冰") << u"范冰冰"_s << QList<int>{12, 17, 12, 7, 23} << u"木金木"_s;
+    // 钟 as 鍾 17 (not 鐘 20).
+    QTest::newRow("钟明") << u"钟明"_s << QList<int>{18, 25, 9, 2, 25} << u"金土水"_s;
+    // 鍾 17, 離 19.
+    QTest::newRow("钟离明") << u"钟离明"_s << QList<int>{36, 27, 9, 18, 44} << u"土金水"_s;
+    // 万 3 (not 萬 15), 俟 9.
+    QTest::newRow("万俟明") << u"万俟明"_s << QList<int>{12, 17, 9, 4, 20} << u"木金水"_s;
+    // 澹 17, 台 as 臺 14 (not 台 5).
+    QTest::newRow("澹台明") << u"澹台明"_s << QList<int>{31, 22, 9, 18, 39} << u"木木水"_s;
+    // A single surname 单 (單 12); 于 in the given name is the word, 於 8; 飞 (飛) 9.
+    QTest::newRow("单于飞") << u"单于飞"_s << QList<int>{13, 20, 17, 10, 29} << u"火水金"_s;
 }
 
 void FiveGridsTest::gridsOfNames()

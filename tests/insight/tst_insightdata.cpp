@@ -60,6 +60,19 @@ QStringList tonelessTexts(std::span<const SyllableId> syllables)
     return result;
 }
 
+// A syllable as the homophone list writes it without its tone: "lǜ" is "lv".
+QString tonelessOf(const QString &syllable)
+{
+    QString plain;
+    for (const QChar character : syllable.normalized(QString::NormalizationForm_D)) {
+        if (character == QChar(0x0308))
+            plain.back() = u'v'; // only ever after u
+        else if (!character.isMark())
+            plain.append(character);
+    }
+    return plain;
+}
+
 constexpr qsizetype maxGlossLength = 12;
 
 } // namespace
@@ -75,6 +88,7 @@ private Q_SLOTS:
     void nameReadingsArePoolPolyphones();
     void surnamesReadAsListed();
     void homophonesSoundAsTheirWords();
+    void ordinaryNamesAreHomophoneWords();
 };
 
 void InsightDataTest::poolsHaveTheirCharacters()
@@ -137,7 +151,7 @@ void InsightDataTest::surnamesReadAsListed()
     const QList<QStringList> entries = dataEntries(u"surnames.txt"_s);
     QVERIFY(!entries.isEmpty());
     for (const QStringList &entry : entries) {
-        QCOMPARE(entry.size(), 2);
+        QVERIFY(entry.size() == 2 || entry.size() == 3); // the third: its own form
         const QString &surname = entry[0];
         const QStringList readings = entry[1].split(u' ');
         QCOMPARE(readings.size(), surname.size());
@@ -148,8 +162,10 @@ void InsightDataTest::surnamesReadAsListed()
 
 void InsightDataTest::homophonesSoundAsTheirWords()
 {
-    // Each word is written with characters that can be read as its pinyin: a typo in the pinyin
-    // would leave the entry matching names it was never meant for.
+    // Each word is written with characters that can be read as its pinyin: a slip in the pinyin
+    // would leave the entry matching names it was never meant for. A syllable without a tone
+    // mark is the neutral tone, which any reading of the character can take; 一 and 不 change
+    // their tone before another syllable.
     const QList<QStringList> entries = dataEntries(u"homophones.txt"_s);
     QVERIFY(!entries.isEmpty());
     for (const QStringList &entry : entries) {
@@ -158,11 +174,28 @@ void InsightDataTest::homophonesSoundAsTheirWords()
         const QStringList syllables = entry[1].split(u' ');
         QCOMPARE(syllables.size(), word.size());
         for (qsizetype i = 0; i < word.size(); ++i) {
-            const QStringList known = tonelessTexts(allReadings(word[i].unicode()));
-            QVERIFY2(known.contains(syllables[i]), qPrintable(entry.join(u' ') + u": "_s + word[i] +
-                                                              u" is not read "_s + syllables[i]));
+            const auto readings = allReadings(word[i].unicode());
+            const QString &syllable = syllables[i];
+            const bool neutral = syllable == tonelessOf(syllable);
+            const bool changesTone = word[i] == u'一' || word[i] == u'不';
+            const QStringList known =
+                neutral || changesTone ? tonelessTexts(readings) : texts(readings);
+            const QString wanted = neutral || changesTone ? tonelessOf(syllable) : syllable;
+            QVERIFY2(known.contains(wanted), qPrintable(entry.join(u' ') + u": "_s + word[i] +
+                                                        u" is not read "_s + syllable));
         }
     }
+}
+
+void InsightDataTest::ordinaryNamesAreHomophoneWords()
+{
+    QSet<QString> words;
+    for (const QStringList &entry : dataEntries(u"homophones.txt"_s))
+        words.insert(entry[0]);
+    const QList<QStringList> entries = dataEntries(u"ordinarynames.txt"_s);
+    QVERIFY(!entries.isEmpty());
+    for (const QStringList &entry : entries)
+        QVERIFY2(words.contains(entry[0]), qPrintable(entry[0]));
 }
 
 std::unique_ptr<QObject> makeInsightDataTest()

@@ -1,6 +1,5 @@
 #include "insighttests.h"
 #include "namereading.h"
-#include "surnames.h"
 
 #include <QStringList>
 #include <QTest>
@@ -9,11 +8,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// "阳痿 谐音" for an Exact warning, "眼屎 近音" for a Near one.
 QStringList warnedWords(const NameReading &reading)
 {
     QStringList words;
     for (const HomophoneWarning &warning : reading.warnings)
-        words.append(warning.word);
+        words.append(warning.word +
+                     (warning.tier == HomophoneTier::Exact ? u" 谐音"_s : u" 近音"_s));
     return words;
 }
 
@@ -64,6 +65,7 @@ void NameReadingTest::surnameReadings_data()
     QTest::newRow("单 in a given name") << u"陈单"_s << qsizetype{1} << u"chén dān"_s;
     QTest::newRow("曾 in a given name") << u"陈曾"_s << qsizetype{1} << u"chén céng"_s;
     QTest::newRow("万俟 in a given name") << u"陈万俟"_s << qsizetype{1} << u"chén wàn qí"_s;
+    QTest::newRow("单于 is no compound surname") << u"单于飞"_s << qsizetype{1} << u"shàn yú fēi"_s;
     QTest::newRow("surname alone") << u"单"_s << qsizetype{1} << u"shàn"_s;
     QTest::newRow("surname length beyond the name") << u"区"_s << qsizetype{2} << u"ōu"_s;
 }
@@ -88,6 +90,8 @@ void NameReadingTest::surnameLengthOfTypedName_data()
     QTest::newRow("compound with spaces") << u" 欧 阳明 "_s << qsizetype{2};
     // Nothing after it: a single surname and a given name that happen to spell one.
     QTest::newRow("compound alone") << u"欧阳"_s << qsizetype{1};
+    QTest::newRow("单于 is no compound surname") << u"单于飞"_s << qsizetype{1};
+    QTest::newRow("controls left out") << u"\u202E欧\u0001阳明"_s << qsizetype{2};
     QTest::newRow("one character") << u"陈"_s << qsizetype{1};
     QTest::newRow("Latin") << u"Anna"_s << qsizetype{1};
     QTest::newRow("empty") << QString() << qsizetype{0};
@@ -137,9 +141,12 @@ void NameReadingTest::poolPolyphonesShowNameReadings_data()
     QTest::addColumn<QString>("reading");
 
     QTest::newRow("乐") << u"陈乐"_s << u"chén lè/yuè"_s;
-    QTest::newRow("华") << u"陈华"_s << u"chén huá/huà"_s;
-    QTest::newRow("行") << u"陈行"_s << u"chén xíng/háng"_s;
-    QTest::newRow("two of them") << u"陈乐行"_s << u"chén lè/yuè xíng/háng"_s;
+    QTest::newRow("two of them") << u"陈乐冠"_s << u"chén lè/yuè guàn/guān"_s;
+    // Names read them one way only.
+    QTest::newRow("华 huá") << u"陈华"_s << u"chén huá"_s;
+    QTest::newRow("行 xíng") << u"陈行"_s << u"chén xíng"_s;
+    // 华 huà as a surname.
+    QTest::newRow("华 the surname") << u"华明"_s << u"huà míng"_s;
     // Not a pool polyphone: its first reading alone.
     QTest::newRow("长, not in the pools") << u"陈长"_s << u"chén zhǎng"_s;
 }
@@ -160,6 +167,11 @@ void NameReadingTest::charactersWithoutReading_data()
     QTest::newRow("Latin surname") << u"Li明"_s << u"Li míng"_s;
     QTest::newRow("Latin words apart") << u"Anna Li"_s << u"Anna Li"_s;
     QTest::newRow("white space") << u" 陈  明 "_s << u"chén míng"_s;
+    // Direction controls neither take effect nor stand for a character.
+    QTest::newRow("right-to-left override") << u"\u202E陈明"_s << u"chén míng"_s;
+    QTest::newRow("isolates and embeddings") << u"\u2067陈\u202B明\u202C\u2069"_s << u"chén míng"_s;
+    QTest::newRow("C0 controls") << u"陈\u0001明\u001F"_s << u"chén míng"_s;
+    QTest::newRow("controls between letters") << u"An\u200Fna"_s << u"Anna"_s;
     QTest::newRow("middle dot") << u"阿依·明"_s << u"ā yī · míng"_s;
     QTest::newRow("private use") << u"陈\uE000明"_s << u"chén \uE000 míng"_s;
     QTest::newRow("emoji") << u"陈\U0001F600"_s << u"chén \U0001F600"_s;
@@ -186,29 +198,45 @@ void NameReadingTest::homophones_data()
     QTest::addColumn<QStringList>("words");
 
     QTest::newRow("across the surname, three characters")
-        << u"史珍香"_s << qsizetype{1} << QStringList{u"屎真香"_s};
+        << u"史珍香"_s << qsizetype{1} << QStringList{u"屎真香 谐音"_s};
     QTest::newRow("across the surname, two characters")
-        << u"杨伟"_s << qsizetype{1} << QStringList{u"阳痿"_s};
-    QTest::newRow("肚子疼") << u"杜子腾"_s << qsizetype{1} << QStringList{u"肚子疼"_s};
-    QTest::newRow("犯贱") << u"范建"_s << qsizetype{1} << QStringList{u"犯贱"_s};
-    QTest::newRow("膀胱") << u"庞光"_s << qsizetype{1} << QStringList{u"膀胱"_s};
-    QTest::newRow("inside the given name") << u"陈阳伟"_s << qsizetype{1} << QStringList{u"阳痿"_s};
+        << u"杨伟"_s << qsizetype{1} << QStringList{u"阳痿 谐音"_s};
+    // 肚子疼 dù zi téng: the neutral zi matches 子 zǐ.
+    QTest::newRow("a neutral tone matches any")
+        << u"杜子腾"_s << qsizetype{1} << QStringList{u"肚子疼 谐音"_s};
+    QTest::newRow("犯贱") << u"范建"_s << qsizetype{1} << QStringList{u"犯贱 谐音"_s};
+    QTest::newRow("膀胱 páng") << u"庞光"_s << qsizetype{1} << QStringList{u"膀胱 谐音"_s};
+    QTest::newRow("无德") << u"吴德"_s << qsizetype{1} << QStringList{u"无德 谐音"_s};
+    QTest::newRow("无才") << u"吴才绍"_s << qsizetype{1} << QStringList{u"无才 谐音"_s};
+    QTest::newRow("inside the given name")
+        << u"陈阳伟"_s << qsizetype{1} << QStringList{u"阳痿 谐音"_s};
     QTest::newRow("after a compound surname")
-        << u"欧阳伟"_s << qsizetype{2} << QStringList{u"阳痿"_s};
+        << u"欧阳伟"_s << qsizetype{2} << QStringList{u"阳痿 谐音"_s};
     QTest::newRow("the same word twice, reported once")
-        << u"杨伟杨伟"_s << qsizetype{1} << QStringList{u"阳痿"_s};
+        << u"杨伟杨伟"_s << qsizetype{1} << QStringList{u"阳痿 谐音"_s};
+    // Other tones: a note. 严世 yán shì, 眼屎 yǎn shǐ.
+    QTest::newRow("严世") << u"严世"_s << qsizetype{1} << QStringList{u"眼屎 近音"_s};
+    QTest::newRow("姚静") << u"姚静"_s << qsizetype{1} << QStringList{u"妖精 近音"_s};
+    QTest::newRow("钟峰") << u"钟峰"_s << qsizetype{1} << QStringList{u"中风 近音"_s};
+    QTest::newRow("胡硕") << u"胡硕"_s << qsizetype{1} << QStringList{u"胡说 近音"_s};
+    QTest::newRow("姚思") << u"姚思"_s << qsizetype{1} << QStringList{u"要死 近音"_s};
     // 乐 lè/yuè, 冠 guàn/guān: the second name reading matches.
-    QTest::newRow("pool polyphone, second reading")
-        << u"陈乐静"_s << qsizetype{1} << QStringList{u"月经"_s};
-    QTest::newRow("pool polyphone, second reading, inside")
-        << u"陈冠才"_s << qsizetype{1} << QStringList{u"棺材"_s};
+    QTest::newRow("pool polyphone, second reading, other tone")
+        << u"陈乐静"_s << qsizetype{1} << QStringList{u"月经 近音"_s};
+    QTest::newRow("pool polyphone, second reading, same tones")
+        << u"陈冠才"_s << qsizetype{1} << QStringList{u"棺材 谐音"_s};
     // 仇 qiú and 解 xiè as surnames, chóu and jiě elsewhere.
-    QTest::newRow("surname reading") << u"仇凡"_s << qsizetype{1} << QStringList{u"囚犯"_s};
-    QTest::newRow("surname reading, 解") << u"解瑶"_s << qsizetype{1} << QStringList{u"泻药"_s};
+    QTest::newRow("surname reading") << u"仇梵"_s << qsizetype{1} << QStringList{u"囚犯 谐音"_s};
+    QTest::newRow("surname reading, 解")
+        << u"解耀"_s << qsizetype{1} << QStringList{u"泻药 谐音"_s};
     QTest::newRow("the same character outside the surname")
-        << u"陈仇凡"_s << qsizetype{1} << QStringList{};
-    // The word's own characters are no homophone of it.
-    QTest::newRow("the word itself") << u"陈阳痿"_s << qsizetype{1} << QStringList{};
+        << u"陈仇梵"_s << qsizetype{1} << QStringList{};
+    // A name that holds the word in its own characters.
+    QTest::newRow("王八一") << u"王八一"_s << qsizetype{1} << QStringList{u"王八 谐音"_s};
+    QTest::newRow("王八妹") << u"王八妹"_s << qsizetype{1} << QStringList{u"王八 谐音"_s};
+    QTest::newRow("the word itself") << u"陈阳痿"_s << qsizetype{1} << QStringList{u"阳痿 谐音"_s};
+    // 孙子 is also an ordinary name.
+    QTest::newRow("孙子涵") << u"孙子涵"_s << qsizetype{1} << QStringList{};
 }
 
 void NameReadingTest::homophones()
@@ -232,7 +260,8 @@ void NameReadingTest::ordinaryNamesAreNotFlagged_data()
 void NameReadingTest::ordinaryNamesAreNotFlagged()
 {
     QFETCH(QString, name);
-    QCOMPARE(warnedWords(readName(name, detectSurnameLength(name))), QStringList{});
+    const NameReading reading = readName(name, detectSurnameLength(name));
+    QVERIFY2(!hasExactHomophone(reading.warnings), qPrintable(warnedWords(reading).join(u' ')));
 }
 
 std::unique_ptr<QObject> makeNameReadingTest()
