@@ -38,17 +38,22 @@ const QList<QString> &generatedNames()
 void BM_NameReading(benchmark::State &state)
 {
     const QList<QString> &names = generatedNames();
-    qsizetype flagged = 0;
+    qsizetype red = 0;
+    qsizetype noted = 0;
     for (auto _ : state) {
-        flagged = 0;
+        red = 0;
+        noted = 0;
         for (const QString &name : names) {
             const NameReading reading = readName(name, 1);
             benchmark::DoNotOptimize(reading.text.constData());
-            flagged += reading.warnings.isEmpty() ? 0 : 1;
+            const bool exact = hasExactHomophone(reading.warnings);
+            red += exact ? 1 : 0;
+            noted += !exact && !reading.warnings.isEmpty() ? 1 : 0;
         }
     }
     state.SetItemsProcessed(state.iterations() * names.size());
-    state.counters["flagged"] = double(flagged);
+    state.counters["red"] = double(red);
+    state.counters["noted"] = double(noted);
 }
 BENCHMARK(BM_NameReading)->Unit(benchmark::kMillisecond);
 

@@ -52,10 +52,13 @@ void AnalysisRunner::runAnalysis(const Text &name)
 
     std::optional<MissingAnalysis> missing;
     if (answer.failure != AnalysisFailure::None) {
-        // The program's own reading of the name helps where the site cannot.
-        const NameInsight insight = analyseName(shownName);
-        missing = MissingAnalysis{explainFailure(answer),
-                                  insight.characters.isEmpty() ? QString() : insightHtml(insight)};
+        // The program's own reading of the name helps where the site cannot. It describes the
+        // name without what an input method leaves around it; the site was asked, and the titles
+        // show, the name as typed.
+        const NameInsight insight = analyseName(nameForInsight(shownName));
+        const bool described = insight.tooLongLength > 0 || !insight.characters.isEmpty();
+        missing =
+            MissingAnalysis{explainFailure(answer), described ? insightHtml(insight) : QString()};
     }
     ResultWindow result(m_window, resultTitle, m_state.currentAnalysisPage(), missing, m_dialogs,
                         m_settings.siteBase);

@@ -3,8 +3,9 @@
 #include <QStyledItemDelegate>
 
 // Paints a names list row as the list always showed it, the name, and after it how the name
-// sounds: its pinyin in a lighter colour, and a warning mark when it sounds like a word a child
-// could be teased with. Only painted: the row's text, what is copied and saved, is the name alone.
+// sounds: its pinyin in a lighter colour, a red warning mark when it sounds like a word a child
+// could be teased with, and a quieter mark when it does so only in other tones. Only painted: the
+// row's text, what is copied and saved, is the name alone.
 class NameDelegate final : public QStyledItemDelegate
 {
     Q_OBJECT

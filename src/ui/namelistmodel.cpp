@@ -33,7 +33,7 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
         const QString name = toQString(m_names.bytesAt(index.row()));
-        return name + u'\n' + insightText(analyseName(name, m_surnameLength));
+        return nameAsDescribed(name) + u'\n' + insightText(analyseName(name, m_surnameLength));
     }
     default:
         return {};

@@ -468,19 +468,40 @@ void AnalysisRunTest::offline_resultWindowTellsWhatTheProgramKnows_data()
     QTest::addColumn<QStringList>("notShown");
     // 杨 (楊) 13 and 伟 (偉) 11 strokes: 天格 14 火, 人格 24 火, 地格 12 木.
     QTest::newRow("a single surname, a warning")
-        << u"杨伟"_s << QStringList{u"yáng wěi"_s, u"读音近似「阳痿」"_s, u"三才 火火木"_s}
+        << u"杨伟"_s << QStringList{u"yáng wěi"_s, u"谐音：读起来像「阳痿」"_s, u"三才 火火木"_s}
         << QStringList{};
     // 陈 (陳) 16, 思 9, 彤 7: 天格 17 金, 人格 25 土, 地格 16 土.
     QTest::newRow("a single surname, two given characters")
         << u"陈思彤"_s << QStringList{u"chén sī tóng"_s, u"思考"_s, u"三才 金土土"_s}
-        << QStringList{u"读音近似"_s};
+        << QStringList{u"谐音"_s, u"近音"_s};
     // 欧 (歐) 15, 阳 (陽) 17 as the left 阝 (阜, 8) + 9, 明 8: 天格 32 木, 人格 25 土, 地格 9 水.
     QTest::newRow("a compound surname")
         << u"欧阳明"_s << QStringList{u"ōu yáng míng"_s, u"三才 木土水"_s}
-        << QStringList{u"读音近似"_s};
-    // Letters have no reading, strokes or grids: shown as they are, never a wrong number.
-    QTest::newRow("no data") << u"Anna"_s << QStringList{u"Anna"_s, u"?"_s}
-                             << QStringList{u"木"_s, u"undefined"_s};
+        << QStringList{u"谐音"_s, u"近音"_s};
+    // Letters have no reading, strokes or grids: shown as they are, never a wrong number, and
+    // why.
+    QTest::newRow("no data") << u"Anna"_s
+                             << QStringList{u"Anna"_s, u"「A」不是汉字，算不出五格和三才。"_s}
+                             << QStringList{u"木"_s, u"undefined"_s, u"?"_s};
+    // What an input method leaves after a name is not described; the site and the titles still
+    // have the name as typed. 单 (單) 12, 雨 8, 桐 10: 天格 13 火, 人格 20 水, 地格 18 金.
+    QTest::newRow("a full stop after")
+        << u"单雨桐。"_s << QStringList{u"shàn yǔ tóng"_s, u"三才 火水金"_s}
+        << QStringList{u"「。」"_s};
+    QTest::newRow("outside the standard table")
+        << u"陈頔"_s << QStringList{u"「頔」不在《通用规范汉字表》内"_s, u"表外"_s, u"一级"_s}
+        << QStringList{};
+    // Direction and control characters neither take effect nor get a row of their own.
+    QTest::newRow("a right-to-left override")
+        << u"\u202E陈明"_s << QStringList{u"chén míng"_s, u"三才"_s}
+        << QStringList{u"néhc"_s, u"\u202E"_s};
+    QTest::newRow("C0 controls and isolates")
+        << u"陈\u0001\u2067明\u2069"_s << QStringList{u"chén míng"_s}
+        << QStringList{u"\u0001"_s, u"\u2067"_s, u"不是汉字"_s};
+    // Far past any real name: one sentence instead of the table.
+    QTest::newRow("a name of 32,000 characters")
+        << u"陈"_s.repeated(32000) << QStringList{u"这个名字有 32000 个字，太长了"_s}
+        << QStringList{u"康熙笔画"_s, u"chén chén"_s};
 }
 
 void AnalysisRunTest::offline_resultWindowTellsWhatTheProgramKnows()
@@ -502,6 +523,8 @@ void AnalysisRunTest::offline_resultWindowTellsWhatTheProgramKnows()
         QVERIFY2(text.contains(expected), qPrintable(expected + u" not in:\n"_s + text));
     for (const QString &unexpected : notShown)
         QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + u" in:\n"_s + text));
+    // The title keeps the name exactly as typed.
+    QVERIFY(script.seen.constFirst().title.endsWith(u"["_s + typed + u"]"_s));
 }
 
 void AnalysisRunTest::save_writesThePageShownWithMatchingCharset()
