@@ -4,8 +4,10 @@
 #   name-tooltip.png      the tooltip of a generated name: reading, meanings, strokes, 五格, 三才
 #   result-window.png     the result window for the first generated name
 #   save-dialog.png       the dialog of "保存名字", in Chinese
-#   list-warning.png      a list of 吴 with one-character names that holds a name with a warning
-#                         mark (吴勇 sounds like 无用), generated again until one is in sight
+#   list-warning.png      a list of 吴 with one-character names that holds a name with a red
+#                         warning mark (吴才 sounds like 无才, 吴福 like 无福), generated again until one is in sight
+#   tooltip-registration.png  the tooltip of a name made with the surname 陳, which is outside
+#                         通用规范汉字表: registration may not take it, and its standard form is 陈
 #   result-offline.png    the result window for a typed 杨伟 with the site out of reach
 #   main-window-dark.png  the main window under qt6ct's "darker" colour scheme (when qt6ct is
 #                         installed)
@@ -186,6 +188,20 @@ for _ in $(seq 60); do
 done
 [[ -n $marked ]] || die "no name with a warning came up in 60 runs"
 echo "screenshots: wrote $out_dir/list-warning.png"
+
+# Surname 陳, a traditional form typed in: the tooltip warns that registration may not take it.
+xdotool mousemove --window "$main" 82 203 click 1 key ctrl+a # 编辑框1
+xdotool type --delay 100 陳
+xdotool mousemove --window "$main" 59 236 click 1 # 生成名字
+xdotool mousemove 1000 750
+sleep 0.5
+xdotool mousemove --window "$main" 50 21
+sleep 2
+# shellcheck disable=SC2034 # getwindowgeometry --shell sets them all
+eval "$(xdotool getwindowgeometry --shell "$main")"
+import -window root -crop "600x250+${X}+${Y}" +repage "$work/shot.png"
+convert "$work/shot.png" -strip "$out_dir/tooltip-registration.png"
+echo "screenshots: wrote $out_dir/tooltip-registration.png"
 stop_program
 
 # A typed name analysed with the site out of reach: the program's own analysis.

@@ -75,16 +75,19 @@ QString noGridsText(const NameInsight &insight)
     return u"算不出五格和三才。"_s;
 }
 
-QString tableCell(const QString &tag, const QString &text)
+QString tableCell(const QString &tag, const QString &text, const QString &attributes = {})
 {
-    return u"<"_s + tag + u">"_s + text.toHtmlEscaped() + u"</"_s + tag + u">"_s;
+    return u"<"_s + tag + attributes + u">"_s + text.toHtmlEscaped() + u"</"_s + tag + u">"_s;
 }
 
-QString tableRow(const QString &tag, const QStringList &cells)
+// A row of the table; a grid row's last cell spans the two last columns of a character row.
+QString tableRow(const QString &tag, const QStringList &cells, bool lastSpansTwo = false)
 {
     QString row = u"<tr>"_s;
-    for (const QString &cell : cells)
-        row += tableCell(tag, cell);
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const bool spans = lastSpansTwo && i == cells.size() - 1;
+        row += tableCell(tag, cells[i], spans ? u" colspan=\"2\""_s : QString());
+    }
     return row + u"</tr>\n"_s;
 }
 
@@ -169,15 +172,17 @@ QString insightHtml(const NameInsight &insight)
                 tableCell(u"td"_s, character.gloss) + u"</tr>\n"_s;
     }
     if (insight.grids) {
-        html += tableRow(u"th"_s, {u"格"_s, u"数"_s, u"五行"_s, u"吉凶"_s});
+        html += tableRow(u"th"_s, {u"格"_s, u"数"_s, u"五行"_s, u"吉凶"_s}, true);
         const QList<const Grid *> grids = gridsInOrder(*insight.grids);
         for (qsizetype i = 0; i < grids.size(); ++i) {
             const Grid &grid = *grids[i];
             QString verdict = verdictName(grid.verdict).toString();
             if (!grid.description.isEmpty())
                 verdict += u"（"_s + grid.description + u"）"_s;
-            html += tableRow(u"td"_s, {gridNames[i], QString::number(grid.number),
-                                       elementName(grid.element).toString(), verdict});
+            html += tableRow(u"td"_s,
+                             {gridNames[i], QString::number(grid.number),
+                              elementName(grid.element).toString(), verdict},
+                             true);
         }
         html += u"</table>\n"_s;
         html += u"<p><b>三才</b> "_s + threeTalents(*insight.grids).toHtmlEscaped() + u"</p>\n"_s;

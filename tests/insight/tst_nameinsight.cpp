@@ -138,9 +138,10 @@ void NameInsightTest::html()
     QVERIFY(html.contains(u"<tr><td>王</td><td>wáng</td><td>4</td><td>一级</td><td></td></tr>"_s));
     QVERIFY(html.contains(u"<tr><td>明</td><td>míng</td><td>8</td><td>一级</td><td>"_s +
                           glossOf(U'明').toHtmlEscaped() + u"</td></tr>"_s));
-    QVERIFY(html.contains(u"<tr><th>格</th><th>数</th><th>五行</th><th>吉凶</th></tr>"_s));
+    QVERIFY(html.contains(
+        u"<tr><th>格</th><th>数</th><th>五行</th><th colspan=\"2\">吉凶</th></tr>"_s));
     const Grid heaven = gridOf(5);
-    QVERIFY(html.contains(u"<tr><td>天格</td><td>5</td><td>土</td><td>"_s +
+    QVERIFY(html.contains(u"<tr><td>天格</td><td>5</td><td>土</td><td colspan=\"2\">"_s +
                           verdictName(heaven.verdict).toString() + u"（"_s + heaven.description +
                           u"）"_s + u"</td></tr>"_s));
     QVERIFY(html.contains(u"<p><b>三才</b> 土木水</p>"_s));
