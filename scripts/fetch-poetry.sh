@@ -87,6 +87,6 @@ fi
 mkdir -- "$work/extract"
 tar -xzf "$tarball" -C "$work/extract" --no-same-owner --no-same-permissions -- "${members[@]}"
 rm -rf -- "$folder"
-mv -- "$work/extract" "$folder"
+mv -T -- "$work/extract" "$folder"
 complete
 echo "fetch-poetry: chinese-poetry $version extracted into $folder"
