@@ -119,6 +119,9 @@ while IFS= read -r -d '' built; do
         run_path_is_absolute "$built"
 done < <(find "$build_dir" -type f -perm -u+x ! -path '*/CMakeFiles/*' -print0)
 
+copyright=$root/usr/share/doc/namrix/copyright
+check "usr/share/doc/namrix/copyright names the poems' licence" grep -q "Copyright (c) 2016 JackeyGao" "$copyright"
+
 desktop=$root/usr/share/applications/$app_id.desktop
 check "desktop entry $app_id.desktop validates" desktop-file-validate "$desktop"
 desktop_key() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }

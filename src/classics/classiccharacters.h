@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringView>
+
+#include <cstdint>
+
+// The characters a name from the classics may hold: those of the reviewed list
+// (data/namecharacters.txt) and those of the two name pools, each with the gender it suits.
+
+enum class SuitedGender : std::uint8_t
+{
+    Women,  // 女
+    Men,    // 男
+    Either, // 中
+};
+
+// Whether a name from the classics may hold the character.
+[[nodiscard]] bool isClassicNameCharacter(char32_t character);
+
+// The gender the character suits as a given name: from the reviewed list, or for a pool
+// character from the pools (the female pool only 女, the male pool only 男, both 中). Either for a
+// character a name from the classics cannot hold.
+[[nodiscard]] SuitedGender suitedGender(char32_t character);
+
+// A short meaning of the character for a parent, at most 12 characters: from the reviewed list,
+// or for a pool character the insight library's gloss. Empty for a character a name from the
+// classics cannot hold.
+[[nodiscard]] QStringView classicGloss(char32_t character);

@@ -1,0 +1,357 @@
+#!/usr/bin/env python3
+"""Turns four books of the npm package chinese-poetry and the reviewed name characters into the
+C++ tables of namrix_classics.
+
+Run by the build (see CMakeLists.txt); the output goes into the build folder and the program
+reads nothing from disk at run time. The poems come from the package in the user's cache, never
+from the repository.
+
+    generate_classics.py POETRY_DIR UNICODE_DIR NAMEPOOLS_CPP NAMECHARACTERS_TXT OPENCC OUTPUT.cpp
+    generate_classics.py --check POETRY_DIR UNICODE_DIR NAMEPOOLS_CPP NAMECHARACTERS_TXT OPENCC
+
+POETRY_DIR is the folder scripts/fetch-poetry.sh extracts the package into; OPENCC is the opencc
+program. --check validates the character list against the books and prints how many of its
+characters each book holds.
+
+read_name_characters() and pool_genders() are meant to be imported by other generators: the first
+reads and validates the list's own format, the second derives the gender of the pool characters.
+A malformed or unfit entry stops the build with FILE:LINE and what is wrong.
+"""
+
+import bz2
+import json
+import re
+import subprocess
+import sys
+import unicodedata
+from pathlib import Path
+
+# Book order is the order of the tables and of the rule that picks one source for a name.
+BOOKS = ("诗经", "楚辞", "唐诗三百首", "宋词三百首")
+BOOK_FILES = ("shijing/shijing.json", "chuci/chuci.json", "mengxue/tangshisanbaishou.json",
+              "songci/宋词三百首.json")
+GENDERS = ("女", "男", "中")
+MAX_MEANING_LENGTH = 12
+# The 通用规范汉字表 (2013) numbers its 8105 characters; levels 1, 2 and 3 are all of it.
+STANDARD_TABLE_SIZE = 8105
+MAX_LINE_LENGTH = 255  # a name keeps its characters' places in the line as bytes
+SENTENCE_ENDS = "。？！?!"
+CLOSING_QUOTES = "”’」』"
+# An editor's note in 唐诗三百首, such as "(明年 一作：年年)", sometimes split over two paragraphs.
+EDITORS_NOTE = re.compile(r"[（(][^()（）]*[)）]")
+
+
+class DataError(Exception):
+    pass
+
+
+def read_name_characters(path):
+    """[(where, character, gender, meaning)] of the reviewed list, in file order.
+
+    Checks the file's own rules: three TAB-separated fields, one character, a gender of 女 男 中,
+    a meaning of 1 to 12 characters without spaces around it, each character once.
+    """
+    path = Path(path)
+    if not path.exists():
+        raise DataError(f"{path}: missing")
+    entries = []
+    seen = {}
+    with open(path, encoding="utf-8") as lines:
+        for number, line in enumerate(lines, start=1):
+            line = line.rstrip("\n").rstrip("\r")
+            if not line.strip() or line.startswith("#"):
+                continue
+            where = f"{path}:{number}"
+            fields = [unicodedata.normalize("NFC", field) for field in line.split("\t")]
+            if len(fields) != 3:
+                raise DataError(f"{where}: 3 TAB-separated fields expected, found {len(fields)}")
+            character, gender, meaning = fields
+            if len(character) != 1 or not character.isalpha():
+                raise DataError(f"{where}: {character!r} is not one character")
+            if gender not in GENDERS:
+                raise DataError(f"{where}: gender {gender!r} is none of {' '.join(GENDERS)}")
+            if not meaning or meaning != meaning.strip() or len(meaning) > MAX_MEANING_LENGTH:
+                raise DataError(f"{where}: the meaning must be 1 to {MAX_MEANING_LENGTH} "
+                                "characters without spaces around it")
+            if character in seen:
+                raise DataError(f"{where}: {character} is listed twice (first at {seen[character]})")
+            seen[character] = where
+            entries.append((where, character, gender, meaning))
+    if not entries:
+        raise DataError(f"{path}: no entries")
+    return entries
+
+
+def pool_characters(namepools_cpp):
+    """(female, male): the characters of the two pools, read from the string literals of
+    femalePool() and malePool() in src/naming/namepools.cpp, the pools' only home."""
+    source = Path(namepools_cpp).read_text(encoding="utf-8")
+    pools = []
+    for function in ("femalePool", "malePool"):
+        body = re.search(r"\b" + function + r"\(\)\s*\{(.*?)\n\}", source, re.S)
+        if not body:
+            raise DataError(f"{namepools_cpp}: no {function}()")
+        text = "".join(re.findall(r'u"([^"]*)"', body.group(1)))
+        characters = [entry for entry in text.split("、") if entry]
+        if not characters or any(len(entry) != 1 for entry in characters):
+            raise DataError(f"{namepools_cpp}: {function}() is not characters separated by 、")
+        pools.append(set(characters))
+    return pools[0], pools[1]
+
+
+def pool_genders(female, male):
+    """{character: 女/男/中} of the pool characters: a character of one pool suits that pool's
+    gender, one of both pools either."""
+    return {character: ("中" if character in female and character in male
+                        else "女" if character in female else "男")
+            for character in female | male}
+
+
+def standard_characters(unicode_dir):
+    """{character: level} of the 通用规范汉字表, from Unihan's kTGH ("2013:6602")."""
+    levels = {}
+    path = Path(unicode_dir) / "Unihan_OtherMappings.txt.bz2"
+    with bz2.open(path, "rt", encoding="utf-8") as lines:
+        for line in lines:
+            if "\tkTGH\t" not in line:
+                continue
+            code, _, value = line.rstrip("\n").split("\t")
+            number = int(value.split()[0].split(":")[1])
+            levels[chr(int(code[2:], 16))] = 1 if number <= 3500 else 2 if number <= 6500 else 3
+    if len(levels) != STANDARD_TABLE_SIZE:
+        raise DataError(f"{path}: kTGH lists {len(levels)} characters, "
+                        f"not the table's {STANDARD_TABLE_SIZE}")
+    return levels
+
+
+def to_simplified(opencc, texts):
+    """The texts in simplified characters, by OpenCC's traditional-to-simplified conversion."""
+    if any("\n" in text for text in texts):
+        raise DataError("a text to convert holds a line break")
+    result = subprocess.run([opencc, "-c", "t2s.json"], input="\n".join(texts) + "\n",
+                            capture_output=True, text=True, encoding="utf-8", check=False)
+    if result.returncode != 0:
+        raise DataError(f"{opencc} failed: {result.stderr.strip()}")
+    converted = result.stdout.split("\n")[:len(texts)]
+    if len(converted) != len(texts):
+        raise DataError(f"{opencc} did not convert the texts line for line")
+    return converted
+
+
+def sentences(paragraph):
+    """The sentences of a paragraph: each ends after its run of 。？！ and the closing quotes
+    that follow.
+
+    A name shows the sentence it comes from: a paragraph of 诗经 is a whole stanza, of 唐诗三百首
+    often two couplets, of 楚辞's prose pieces up to some 240 characters.
+    """
+    result = []
+    start = index = 0
+    while index < len(paragraph):
+        index += 1
+        if paragraph[index - 1] in SENTENCE_ENDS:
+            while index < len(paragraph) and paragraph[index] in SENTENCE_ENDS + CLOSING_QUOTES:
+                index += 1
+            result.append(paragraph[start:index])
+            start = index
+    result.append(paragraph[start:])
+    return [sentence for sentence in result if any(ch.isalpha() for ch in sentence)]
+
+
+def clean(text):
+    # The package's middle dot in titles of 宋词 ("木兰花・玉楼春") is the Japanese one.
+    return "".join(text.split()).replace("・", "·")
+
+
+def read_books(poetry_dir, opencc):
+    """[[(title, author, place, [line])]] for the four books, in book and text order."""
+    dist = Path(poetry_dir) / "package" / "dist"
+    data = []
+    for name, file in zip(BOOKS, BOOK_FILES):
+        try:
+            data.append(json.loads((dist / file).read_text(encoding="utf-8")))
+        except (OSError, ValueError) as error:
+            raise DataError(f"{dist / file}: {error}; run bash scripts/setup.sh") from error
+
+    shijing, chuci, tangshi, songci = data
+    books = [[], [], [], []]
+    for poem in shijing:
+        # 国风 is cited by its state (卫风), 雅 and 颂 by their own name (小雅, 周颂).
+        group = poem["section"] if poem["chapter"] == "国风" else poem["chapter"]
+        books[0].append((poem["title"], "", f"《诗经·{group}·{poem['title']}》", poem["content"]))
+    for poem in chuci:
+        title = poem["title"]
+        cited = title if poem["section"] == title else f"{poem['section']}·{title}"
+        books[1].append((title, poem["author"], f"{poem['author']}《{cited}》", poem["content"]))
+
+    raw = []
+    for group in tangshi["content"]:
+        for poem in group["content"]:
+            joined = "\n".join(poem["paragraphs"])
+            paragraphs = [clean(p) for p in EDITORS_NOTE.sub("", joined).split("\n")]
+            raw.append((clean(poem["chapter"]), clean(poem["author"]), [p for p in paragraphs if p]))
+    texts = [text for title, author, paragraphs in raw for text in (title, author, *paragraphs)]
+    if any(ch in text for text in texts for ch in "()（）"):
+        raise DataError("an editor's note of 唐诗三百首 is left in its text")
+    converted = iter(to_simplified(opencc, texts))
+    for _, _, paragraphs in raw:
+        title, author = next(converted), next(converted)
+        lines = [next(converted) for _ in paragraphs]
+        books[2].append((title, author, f"{author}《{title}》", lines))
+
+    for poem in songci:
+        title = clean(poem["rhythmic"])
+        books[3].append((title, poem["author"], f"{poem['author']}《{title}》", poem["paragraphs"]))
+
+    result = []
+    for name, poems in zip(BOOKS, books):
+        if not poems:
+            raise DataError(f"{name}: no poems")
+        shaped = []
+        for title, author, place, paragraphs in poems:
+            lines = [line for paragraph in paragraphs for line in sentences(clean(paragraph))]
+            for line in lines:
+                if len(line.encode("utf-16-le")) // 2 > MAX_LINE_LENGTH:
+                    raise DataError(f"{name}《{title}》: a line longer than {MAX_LINE_LENGTH}")
+            shaped.append((clean(title), clean(author), place, lines))
+        result.append(shaped)
+    return result
+
+
+def book_characters(books):
+    """[set of characters] of each book's lines."""
+    return [{ch for _, _, _, lines in poems for line in lines for ch in line if ch.isalpha()}
+            for poems in books]
+
+
+def check_name_characters(entries, female, male, levels, characters_of_books):
+    """Refuses an entry that is a pool character, outside the 通用规范汉字表 or in none of the
+    books, and a pool character outside the table."""
+    in_books = set().union(*characters_of_books)
+    pools = female | male
+    for where, character, _, _ in entries:
+        if character in pools:
+            raise DataError(f"{where}: {character} is a pool character; its meaning lives with "
+                            "the pools' glosses and its gender comes from the pools")
+        if character not in levels:
+            raise DataError(f"{where}: {character} is not in the 通用规范汉字表")
+        if character not in in_books:
+            raise DataError(f"{where}: {character} occurs in none of {' '.join(BOOKS)}")
+        if ord(character) > 0xFFFF:
+            raise DataError(f"{where}: {character} is outside the Basic Multilingual Plane")
+    for character in sorted(pools):
+        if character not in levels:
+            raise DataError(f"pool character {character} is not in the 通用规范汉字表")
+
+
+class TextPool:
+    """All strings of the tables in one UTF-16 array, each one stored once."""
+
+    def __init__(self):
+        self.units = []
+        self.places = {}
+
+    def add(self, text):
+        if text not in self.places:
+            units = text.encode("utf-16-le")
+            self.places[text] = (len(self.units), len(units) // 2)
+            self.units.extend(int.from_bytes(units[i:i + 2], "little")
+                              for i in range(0, len(units), 2))
+        return self.places[text]
+
+
+def numbers_list(values, per_line=24):
+    values = list(values)
+    return ",\n".join(", ".join(str(v) for v in values[i:i + per_line])
+                      for i in range(0, len(values), per_line))
+
+
+def generate(books, entries, female, male):
+    pool = TextPool()
+    lines = []
+    poems = []
+    book_line_start = []
+    for book, book_poems in enumerate(books):
+        book_line_start.append(len(lines))
+        for title, author, place, poem_lines in book_poems:
+            for line in poem_lines:
+                start, length = pool.add(line)
+                lines.append((start, length, len(poems)))
+            poems.append((book, title, author, place))
+    book_line_start.append(len(lines))
+    if len(poems) >= 1 << 16:
+        raise DataError("too many poems for 16-bit poem numbers")
+
+    characters = {character: (gender, meaning) for _, character, gender, meaning in entries}
+    for character, gender in pool_genders(female, male).items():
+        characters[character] = (gender, "")
+
+    out = []
+    emit = out.append
+    emit("// Generated by src/classics/generate_classics.py from the package chinese-poetry and "
+         "src/classics/data; do not edit.")
+    emit('#include "classicstables.h"\n')
+    emit("namespace ClassicsTables {\n")
+    emit("const Line lineTable[] = {")
+    emit(numbers_list((f"{{{s}, {n}, {p}}}" for s, n, p in lines), 8) + "};")
+    emit("const std::span<const Line> lines(lineTable);")
+    emit("const std::uint32_t bookLineStart[] = {" + numbers_list(book_line_start) + "};\n")
+
+    poem_rows = []
+    for book, title, author, place in poems:
+        refs = [pool.add(text) for text in (title, author, place)]
+        poem_rows.append(f"{{{book}, " + ", ".join(f"{{{s}, {n}}}" for s, n in refs) + "}")
+    emit("const Poem poemTable[] = {")
+    emit(numbers_list(poem_rows, 3) + "};")
+    emit("const std::span<const Poem> poems(poemTable);\n")
+
+    character_rows = []
+    for character in sorted(characters, key=ord):
+        gender, meaning = characters[character]
+        start, length = pool.add(meaning) if meaning else (0, 0)
+        character_rows.append(f"{{{ord(character)}, {GENDERS.index(gender)}, {{{start}, {length}}}}}")
+    emit("const NameCharacter nameCharacterTable[] = {")
+    emit(numbers_list(character_rows, 4) + "};")
+    emit("const std::span<const NameCharacter> nameCharacters(nameCharacterTable);\n")
+
+    emit("const char16_t textPool[] = {")
+    emit(numbers_list(pool.units, 20) + "};\n")
+    emit("} // namespace ClassicsTables")
+    return "\n".join(out) + "\n"
+
+
+def load(argv):
+    poetry_dir, unicode_dir, namepools, namecharacters, opencc = argv
+    entries = read_name_characters(namecharacters)
+    female, male = pool_characters(namepools)
+    levels = standard_characters(unicode_dir)
+    books = read_books(poetry_dir, opencc)
+    characters_of_books = book_characters(books)
+    check_name_characters(entries, female, male, levels, characters_of_books)
+    return books, entries, female, male, characters_of_books
+
+
+def main(argv):
+    try:
+        if len(argv) == 7 and argv[1] == "--check":
+            _, entries, female, male, characters_of_books = load(argv[2:])
+            listed = {character for _, character, _, _ in entries}
+            print(f"{len(listed)} characters listed, none of the {len(female | male)} "
+                  "pool characters")
+            for name, characters in zip(BOOKS, characters_of_books):
+                print(f"{name}: {len(listed & characters)} of them occur in it")
+            return 0
+        if len(argv) != 7:
+            print(__doc__, file=sys.stderr)
+            return 2
+        books, entries, female, male, _ = load(argv[1:6])
+        text = generate(books, entries, female, male)
+    except DataError as error:
+        print(f"generate_classics.py: {error}", file=sys.stderr)
+        return 1
+    Path(argv[6]).write_text(text, encoding="utf-8")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

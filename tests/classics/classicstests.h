@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+// The test classes of classics_test, one per area, all run by main.cpp.
+std::unique_ptr<QObject> makeClassicClausesTest();
+std::unique_ptr<QObject> makeClassicNamesTest();
+std::unique_ptr<QObject> makeClassicCharactersTest();
