@@ -3,7 +3,7 @@
 #include "analysisquery.h"
 #include "networkpagefetcher.h"
 
-#include <QNetworkReply>
+#include <QAbstractSocket>
 #include <QObject>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,8 +38,14 @@ private Q_SLOTS:
     void settingsFromEnvironment_data();
     void settingsFromEnvironment();
 
+    void httpResponse_data();
+    void httpResponse();
     void answers_data();
     void answers();
+    void givingUp_closesTheConnectionAtOnce_data();
+    void givingUp_closesTheConnectionAtOnce();
+    void applicationProxy_isAskedForThePage();
+    void cookies_areKeptForTheSite();
     void connectionRefused();
     void gzipBomb_endsTheQueryAtOnce();
     void cancel();
@@ -60,10 +66,10 @@ public:
     {
         return qvariant_cast<AnalysisAnswer>(finished.at(index).at(0));
     }
-    // True once every reply the query used has been deleted.
+    // True once every connection the query used has been closed and let go.
     [[nodiscard]] bool repliesGone() const
     {
-        return fetcher.findChildren<QNetworkReply *>().isEmpty();
+        return fetcher.findChildren<QAbstractSocket *>().isEmpty();
     }
 
     NetworkPageFetcher fetcher;
