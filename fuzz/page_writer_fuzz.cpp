@@ -1,7 +1,7 @@
 // Writing an analysis page anew for the view, on arbitrary page bytes: whatever the site sends, the
 // written page reads back as itself, holds only the elements and attributes the view is allowed,
 // no control character, no link of another scheme than http or https, and stays within every
-// limit.
+// limit, the cells of the grids that its tables' spans make among them.
 //
 // Input: one byte choosing the limits (even: the program's; odd: tiny ones, which small inputs
 // reach), then the page (read as Text::fromBytes() reads it, so up to its first zero byte).
@@ -9,6 +9,7 @@
 #include "boundedparse.h"
 #include "fuzzinput.h"
 #include "safepage.h"
+#include "tablegrid.h"
 #include "text.h"
 
 #include <gumbo.h>
@@ -130,6 +131,18 @@ bool breaksRun(char32_t c)
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
+// A cell's span as written: digits alone, within what the writer allows.
+int writtenSpan(const GumboElement &cell, const char *name, int maxSpan)
+{
+    const GumboAttribute *span = gumbo_get_attribute(&cell.attributes, name);
+    if (!span)
+        return 1;
+    bool number = false;
+    const int value = QByteArray(span->value).toInt(&number);
+    FUZZ_REQUIRE(number && value >= 1 && value <= maxSpan);
+    return value;
+}
+
 bool isInline(GumboTag tag)
 {
     return tag == GUMBO_TAG_SPAN || tag == GUMBO_TAG_FONT || tag == GUMBO_TAG_B ||
@@ -144,6 +157,7 @@ struct Census
     int tableDepth = 0;
     int elements = 0;
     int cells = 0;
+    qint64 gridCells = 0; // of every table's grid, as Qt lays it out
     int listItems = 0;
     qsizetype characters = 0;
     int longestRun = 0;
@@ -159,6 +173,7 @@ void checkAndCount(const GumboNode &root, Census &census)
         int tableDepth;
     };
     int run = 0;
+    std::vector<TableGrid> grids; // of the tables around
     std::vector<Frame> frames{{&root, 0, 0, 0}};
     while (!frames.empty()) {
         Frame &frame = frames.back();
@@ -166,6 +181,10 @@ void checkAndCount(const GumboNode &root, Census &census)
         if (frame.next >= children.length) {
             if (frame.node != &root && !isInline(frame.node->v.element.tag))
                 run = 0;
+            if (frame.node != &root && frame.node->v.element.tag == GUMBO_TAG_TABLE) {
+                census.gridCells += grids.back().cells();
+                grids.pop_back();
+            }
             frames.pop_back();
             continue;
         }
@@ -200,7 +219,18 @@ void checkAndCount(const GumboNode &root, Census &census)
             continue;
         }
         ++census.elements;
-        census.cells += element.tag == GUMBO_TAG_TD || element.tag == GUMBO_TAG_TH;
+        const bool cell = element.tag == GUMBO_TAG_TD || element.tag == GUMBO_TAG_TH;
+        census.cells += cell;
+        if (element.tag == GUMBO_TAG_TABLE) {
+            grids.emplace_back();
+        } else if (element.tag == GUMBO_TAG_TR) {
+            FUZZ_REQUIRE(!grids.empty());
+            grids.back().beginRow();
+        } else if (cell) {
+            FUZZ_REQUIRE(!grids.empty());
+            grids.back().addCell(writtenSpan(element, "colspan", 20),
+                                 writtenSpan(element, "rowspan", 100));
+        }
         census.listItems += element.tag == GUMBO_TAG_LI;
         const int innerTables = tableDepth + (element.tag == GUMBO_TAG_TABLE);
         census.depth = std::max(census.depth, depth + 1);
@@ -223,6 +253,7 @@ void checkWritten(const QString &written, const SafePageLimits &limits)
     FUZZ_REQUIRE(census.tableDepth <= limits.maxTableDepth);
     FUZZ_REQUIRE(census.elements <= limits.maxElements + 1);
     FUZZ_REQUIRE(census.cells <= limits.maxTableCells);
+    FUZZ_REQUIRE(census.gridCells <= limits.maxTableCells);
     FUZZ_REQUIRE(census.listItems <= limits.maxListItems);
     // Every character weighs at least 2.
     FUZZ_REQUIRE(census.characters <= limits.maxLayoutWeight / 2 + pageCutNote().size());

@@ -2,6 +2,7 @@
 
 #include "boundedparse.h"
 #include "htmlspace.h"
+#include "tablegrid.h"
 #include "textcodec.h"
 
 #include <gumbo.h>
@@ -19,6 +20,8 @@ constexpr int elementWeight = 16;
 constexpr int scriptChangeWeight = 8;
 constexpr qsizetype maxHrefLength = 2048;
 constexpr qsizetype maxAnchorNameLength = 64;
+constexpr int maxColumnSpan = 20;
+constexpr int maxRowSpan = 100;
 constexpr char16_t zeroWidthSpace = 0x200B;
 
 const char *noteUtf8()
@@ -244,6 +247,15 @@ bool isHeading(GumboTag tag)
     return tag >= GUMBO_TAG_H1 && tag <= GUMBO_TAG_H6;
 }
 
+// A cell's span as written: 1 unless the cell gives a number, which is clamped to what is allowed.
+int spanOf(const GumboElement &cell, const char *name, int maxSpan)
+{
+    const GumboAttribute *span = gumbo_get_attribute(&cell.attributes, name);
+    const std::optional<int> number =
+        span ? parseInteger(QString::fromUtf8(span->value)) : std::nullopt;
+    return number ? std::clamp(*number, 1, maxSpan) : 1;
+}
+
 // The attribute's value as written on `tag`; none when it is not allowed there or its value is not
 // one the view should see.
 std::optional<QString> attributeValue(GumboTag tag, QStringView name, QStringView value)
@@ -263,9 +275,9 @@ std::optional<QString> attributeValue(GumboTag tag, QStringView name, QStringVie
     } else if (name == u"width" && (cell || table)) {
         return widthValue(value);
     } else if (name == u"colspan" && cell) {
-        return clampedInteger(value, 1, 20);
+        return clampedInteger(value, 1, maxColumnSpan);
     } else if (name == u"rowspan" && cell) {
-        return clampedInteger(value, 1, 100);
+        return clampedInteger(value, 1, maxRowSpan);
     } else if (name == u"border" && table) {
         return clampedInteger(value, 0, 8);
     } else if ((name == u"cellpadding" || name == u"cellspacing") && table) {
@@ -484,7 +496,8 @@ public:
             if (std::optional<Frame> inner = visit(node))
                 frames.push_back(*inner);
         }
-        if (m_cut || truncated) {
+        // A table whose spans were narrowed is cut as well as one that ends early.
+        if ((m_cut || m_narrowed || truncated) && !m_noteWritten) {
             while (!m_open.empty())
                 closeElement();
             writeNote();
@@ -530,7 +543,7 @@ private:
             // A link that leads nowhere allowed is only its text.
             if (tag == GUMBO_TAG_A && attributes.isEmpty())
                 handling = Handling::Unwrap;
-            else if (!openElement(tag, attributes) || isVoid(tag))
+            else if (!openElement(tag, element, attributes) || isVoid(tag))
                 return std::nullopt;
         }
         if (handling == Handling::Drop)
@@ -629,7 +642,8 @@ private:
         return false;
     }
 
-    static QString attributesOf(GumboTag tag, const GumboElement &element)
+    static QString attributesOf(GumboTag tag, const GumboElement &element,
+                                int widestColumnSpan = maxColumnSpan)
     {
         QString written;
         bool named = false;
@@ -641,10 +655,12 @@ private:
                 id = attribute;
                 continue;
             }
-            const std::optional<QString> value =
+            std::optional<QString> value =
                 attributeValue(tag, name, QString::fromUtf8(attribute->value));
             if (!value)
                 continue;
+            if (name == u"colspan" && value->toInt() > widestColumnSpan)
+                value = QString::number(widestColumnSpan);
             named = named || name == u"name";
             appendAttribute(written, name, *value);
         }
@@ -668,25 +684,55 @@ private:
     // The cost of laying out what stands inside `tableDepth` tables.
     static qint64 weightAt(int tableDepth) { return qint64(1) << std::max(1, tableDepth); }
 
-    bool openElement(GumboTag tag, const QString &attributes)
+    bool openElement(GumboTag tag, const GumboElement &element, QString attributes)
     {
         const bool table = tag == GUMBO_TAG_TABLE;
+        const bool row = tag == GUMBO_TAG_TR;
         const bool cell = tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH;
         const bool item = tag == GUMBO_TAG_LI;
+        // What Qt lays out is the grid, every row as wide as the widest: a row takes a grid's width
+        // in cells, and a cell as many as it widens the grid by. A span is narrowed to what is
+        // left.
+        bool gridFull = false;
+        const int askedSpan = cell ? spanOf(element, "colspan", maxColumnSpan) : 1;
+        int columnSpan = askedSpan;
+        if (row) {
+            const TableGrid &grid = m_grids.back();
+            gridFull = m_gridCells + grid.cellsWithRow() - grid.cells() > m_limits.maxTableCells;
+        } else if (cell) {
+            TableGrid &grid = m_grids.back();
+            columnSpan = std::min(
+                askedSpan, grid.widestSpan(m_limits.maxTableCells - (m_gridCells - grid.cells())));
+            gridFull = columnSpan < 1;
+            if (!gridFull && columnSpan < askedSpan)
+                attributes = attributesOf(tag, element, columnSpan);
+        }
         const qint64 weight = (elementWeight + attributes.size()) * weightAt(m_tableDepth);
         if (qsizetype(m_open.size()) >= m_limits.maxDepth ||
             (table && m_tableDepth >= m_limits.maxTableDepth) ||
-            m_elements >= m_limits.maxElements || (cell && m_cells >= m_limits.maxTableCells) ||
+            m_elements >= m_limits.maxElements || gridFull ||
             (item && m_listItems >= m_limits.maxListItems) ||
             m_weight + weight > m_limits.maxLayoutWeight) {
             m_cut = true;
             return false;
         }
         ++m_elements;
-        m_cells += cell;
         m_listItems += item;
         m_tableDepth += table;
         m_weight += weight;
+        if (table) {
+            m_grids.emplace_back();
+        } else if (row || cell) {
+            TableGrid &grid = m_grids.back();
+            m_gridCells -= grid.cells();
+            if (row) {
+                grid.beginRow();
+            } else {
+                m_narrowed = m_narrowed || columnSpan < askedSpan;
+                grid.addCell(columnSpan, spanOf(element, "rowspan", maxRowSpan));
+            }
+            m_gridCells += grid.cells();
+        }
         if (!isInline(tag))
             m_run = 0;
         m_out += u'<' + QLatin1StringView(gumbo_normalized_tagname(tag)) + attributes + u'>';
@@ -699,7 +745,10 @@ private:
     {
         const GumboTag tag = m_open.back();
         m_open.pop_back();
-        m_tableDepth -= tag == GUMBO_TAG_TABLE;
+        if (tag == GUMBO_TAG_TABLE) {
+            --m_tableDepth;
+            m_grids.pop_back();
+        }
         if (!isInline(tag))
             m_run = 0;
         m_out += u"</"_s + QLatin1StringView(gumbo_normalized_tagname(tag)) + u'>';
@@ -734,19 +783,26 @@ private:
         });
     }
 
-    void writeNote() { m_out += u"<p>"_s + pageCutNote() + u"</p>"_s; }
+    void writeNote()
+    {
+        m_out += u"<p>"_s + pageCutNote() + u"</p>"_s;
+        m_noteWritten = true;
+    }
 
     const SafePageLimits &m_limits;
     QString m_out;
     std::vector<GumboTag> m_open; // the elements written and not yet closed
     int m_tableDepth = 0;
     int m_elements = 0;
-    int m_cells = 0;
+    std::vector<TableGrid> m_grids; // of the tables written and not yet closed
+    qint64 m_gridCells = 0;         // of the grids of all tables written
     int m_listItems = 0;
     qint64 m_weight = 0;
     int m_run = 0; // characters since the last place a line may break
     QChar::Script m_script = QChar::Script_Common; // of the last letter written
     bool m_cut = false;
+    bool m_narrowed = false; // a cell's span, so that its table keeps within the grid's limit
+    bool m_noteWritten = false;
 };
 
 } // namespace

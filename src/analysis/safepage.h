@@ -14,6 +14,9 @@ struct SafePageLimits
     int maxDepth = 100;      // elements written inside one another
     int maxTableDepth = 8;   // tables inside one another
     int maxElements = 6'000; // elements written in all
+    // Cells of the grids Qt lays the tables out on, all tables together: every row as wide as the
+    // table's widest, spans included, so that cells spanning rows and columns count for the grid
+    // they make, not for one.
     int maxTableCells = 3'000;
     int maxListItems = 1'000; // in all lists together
     // What laying the page out costs, in about a microsecond each: every character weighs 1, or 9
@@ -31,8 +34,9 @@ struct SafePageLimits
 // the page). Everything else goes with its content (scripts, styles, forms, objects, frames...)
 // or gives way to its content (unknown elements); an image gives way to its alt text, so nothing
 // is ever loaded. Texts and attributes are escaped, control characters left out. What goes past a
-// limit is cut there, and a note says that the rest was too large to show. Writing the result
-// again gives it unchanged.
+// limit is cut there, and a note says that the rest was too large to show; so does a table whose
+// cells' spans were narrowed to keep it within the limit. Writing the result again gives it
+// unchanged.
 [[nodiscard]] QString safeAnalysisPage(const Text &page, const SafePageLimits &limits = {});
 [[nodiscard]] QString safePageHtml(QStringView html, const SafePageLimits &limits = {});
 

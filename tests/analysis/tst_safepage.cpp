@@ -127,10 +127,47 @@ void AnalysisTest::safePage_cutsWhatGoesPastALimit_data()
     QTest::newRow("elements") << u"<b>一</b><i>二</i><br><u>三</u>"_s
                               << limitsWith([](SafePageLimits &limits) { limits.maxElements = 3; })
                               << u"<b>一</b><i>二</i><br>"_s + cutNote();
-    QTest::newRow("table cells")
+    // The cells of the grid Qt lays a table out on count, not the cells written: a row takes as
+    // many as the table is wide, and a cell that spans rows pushes the cells below it to the right.
+    QTest::newRow("table cells, every row as wide as the table")
         << u"<table><tr><td>一</td><td>二</td></tr><tr><td>三</td></tr></table>后"_s
-        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 2; })
-        << u"<table><tr><td>一</td><td>二</td></tr><tr></tr></table>"_s + cutNote();
+        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 3; })
+        << u"<table><tr><td>一</td><td>二</td></tr></table>"_s + cutNote();
+    QTest::newRow("column spans narrowed to what is left")
+        << u"<table><tr><td colspan=3>一</td><td colspan=3>二</td><td>三</td></tr></table>后"_s
+        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 4; })
+        << uR"(<table><tr><td colspan="3">一</td><td colspan="1">二</td></tr></table>)"_s +
+               cutNote();
+    QTest::newRow("row spans pushing cells to the right")
+        << u"<table><tr><td rowspan=3>一</td></tr><tr><td>二</td></tr><tr><td>三</td></tr></table>"_s
+        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 5; })
+        << uR"(<table><tr><td rowspan="3">一</td></tr><tr><td>二</td></tr></table>)"_s + cutNote();
+    QTest::newRow("row spans, within the limit")
+        << u"<table><tr><td rowspan=3>一</td></tr><tr><td>二</td></tr><tr><td>三</td></tr></table>"_s
+        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 6; })
+        << uR"(<table><tr><td rowspan="3">一</td></tr><tr><td>二</td></tr><tr><td>三</td></tr>)"
+           uR"(</table>)"_s;
+    QTest::newRow("both spans")
+        << u"<table><tr><td colspan=2 rowspan=2>一</td><td>二</td></tr><tr><td>三</td></tr></table>"_s
+        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 5; })
+        << uR"(<table><tr><td colspan="2" rowspan="2">一</td><td>二</td></tr></table>)"_s +
+               cutNote();
+    // Each row's cells start past all those above: 6 cells written, a grid of 3 by 12 for Qt.
+    const QString spanned = uR"(<td colspan="2" rowspan="9">x</td><td colspan="2" rowspan="9">)"
+                            uR"(y</td>)"_s;
+    QTest::newRow("overlapping row spans")
+        << u"<table>"_s + u"<tr><td colspan=2 rowspan=9>x<td colspan=2 rowspan=9>y"_s.repeated(3)
+        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 35; })
+        << u"<table><tr>"_s + spanned + u"</tr><tr>"_s + spanned +
+               uR"(</tr><tr><td colspan="2" rowspan="9">x</td><td colspan="1" rowspan="9">y</td>)"
+               uR"(</tr></table>)"_s +
+               cutNote();
+    QTest::newRow("the grids of all tables together")
+        << u"<table><tr><td><table><tr><td colspan=3>内</td></tr></table></td><td>外</td></tr>"
+           u"</table>"_s
+        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 4; })
+        << uR"(<table><tr><td><table><tr><td colspan="3">内</td></tr></table></td></tr></table>)"_s +
+               cutNote();
     QTest::newRow("list items") << u"<ul><li>一<li>二</ul><ol><li>三</ol>"_s
                                 << limitsWith(
                                        [](SafePageLimits &limits) { limits.maxListItems = 2; })
