@@ -103,7 +103,7 @@ void BM_WritePage(benchmark::State &state, const PageMaker &makePage)
 {
     const Text page = makePage(state.range(0));
     for (auto _ : state) {
-        QString written = safeAnalysisPage(page);
+        QString written = safeAnalysisPage(page, QUrl(u"http://www.123cha.com"_s));
         benchmark::DoNotOptimize(written);
     }
     state.SetBytesProcessed(state.iterations() * page.size());

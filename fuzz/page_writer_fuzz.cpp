@@ -1,6 +1,7 @@
 // Writing an analysis page anew for the view, on arbitrary page bytes: whatever the site sends, the
 // written page reads back as itself, holds only the elements and attributes the view is allowed,
-// no control character, no link of another scheme than http or https, and stays within every
+// no control character, no link but to a place of the page or to an absolute http or https
+// address, which a saved page cannot resolve to a file either, and stays within every
 // limit, the cells of the grids that its tables' spans make among them.
 //
 // Input: one byte choosing the limits (even: the program's; odd: tiny ones, which small inputs
@@ -15,6 +16,7 @@
 #include <gumbo.h>
 
 #include <QString>
+#include <QUrl>
 
 #include <cstring>
 #include <vector>
@@ -22,6 +24,7 @@
 namespace {
 
 const SafePageLimits tinyLimits{6, 2, 24, 6, 4, 1'200, 8};
+const QUrl site(QStringLiteral("http://www.123cha.com"));
 
 bool isAllowedElement(GumboTag tag)
 {
@@ -93,11 +96,6 @@ bool isAllowedAttribute(GumboTag tag, std::string_view name)
     }
 }
 
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
 bool hasControlCharacter(const QString &text)
 {
     for (const QChar c : text) {
@@ -108,20 +106,25 @@ bool hasControlCharacter(const QString &text)
     return false;
 }
 
-// An address's scheme, as a browser reads it: a letter, then letters, digits, '+', '-' or '.', up
-// to a colon. None, and the address is relative to the page.
-bool isWebOrRelative(const QString &href)
+// Empty, a place of the page ("#name"), or an http or https address whose host comes right after
+// its two slashes, with no backslash before its query, which browsers would read as a slash.
+bool isWebOrInPage(const QString &href)
 {
-    if (href.isEmpty() || !isAsciiLetter(href[0]))
+    if (href.isEmpty() || href.startsWith(u'#'))
         return true;
-    qsizetype i = 1;
-    while (i < href.size() && (isAsciiLetter(href[i]) || (href[i] >= u'0' && href[i] <= u'9') ||
-                               href[i] == u'+' || href[i] == u'-' || href[i] == u'.'))
-        ++i;
-    if (i == href.size() || href[i] != u':')
-        return true;
-    const QString scheme = href.first(i).toLower();
-    return scheme == QLatin1StringView("http") || scheme == QLatin1StringView("https");
+    const qsizetype colon = href.indexOf(u':');
+    if (colon < 0)
+        return false;
+    const QString scheme = href.first(colon).toLower();
+    if (scheme != QLatin1StringView("http") && scheme != QLatin1StringView("https"))
+        return false;
+    const QStringView rest = QStringView(href).sliced(colon + 1);
+    qsizetype end = 0;
+    while (end < rest.size() && rest[end] != u'?' && rest[end] != u'#')
+        ++end;
+    const QStringView beforeQuery = rest.first(end);
+    return beforeQuery.startsWith(QLatin1StringView("//")) && beforeQuery.size() > 2 &&
+           beforeQuery[2] != u'/' && !beforeQuery.contains(u'\\');
 }
 
 bool breaksRun(char32_t c)
@@ -212,7 +215,7 @@ void checkAndCount(const GumboNode &root, Census &census)
             const QString value = QString::fromUtf8(attribute->value);
             FUZZ_REQUIRE(!hasControlCharacter(value));
             if (std::strcmp(attribute->name, "href") == 0)
-                FUZZ_REQUIRE(isWebOrRelative(value));
+                FUZZ_REQUIRE(isWebOrInPage(value));
         }
         if (element.tag == GUMBO_TAG_TBODY) {
             frames.push_back({&node, 0, depth, tableDepth});
@@ -270,8 +273,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         input.takeInteger<std::uint8_t>() % 2 ? tinyLimits : SafePageLimits{};
     const std::string_view page = input.takeRest();
     const QString written = safeAnalysisPage(
-        Text::fromBytes(QByteArrayView(page.data(), qsizetype(page.size()))), limits);
+        Text::fromBytes(QByteArrayView(page.data(), qsizetype(page.size()))), site, limits);
     checkWritten(written, limits);
-    FUZZ_REQUIRE(safePageHtml(written, limits) == written);
+    FUZZ_REQUIRE(safePageHtml(written, site, limits) == written);
     return 0;
 }

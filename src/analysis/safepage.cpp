@@ -4,6 +4,7 @@
 #include "htmlspace.h"
 #include "tablegrid.h"
 #include "textcodec.h"
+#include "weblink.h"
 
 #include <gumbo.h>
 
@@ -204,9 +205,10 @@ std::optional<QString> fontSizeValue(QStringView value)
     return std::nullopt;
 }
 
-// A link to a web address or to another place of the page: no scheme but http and https. Browsers
-// skip tabs and line breaks in addresses ("java\tscript:"), so they go first.
-std::optional<QString> hrefValue(QStringView value)
+// A link to a place of the page as it is, or else to a web address, made absolute against the
+// site's, so that a saved page links nowhere else either. Browsers skip tabs and line breaks in
+// addresses ("java\tscript:"), so they go first.
+std::optional<QString> hrefValue(QStringView value, const QUrl &site)
 {
     QString cleaned;
     forEachCodePoint(value, [&](char32_t c) {
@@ -217,18 +219,13 @@ std::optional<QString> hrefValue(QStringView value)
     const QString href = trimmed(cleaned).toString();
     if (href.size() > maxHrefLength)
         return std::nullopt;
-    if (!href.isEmpty() && isAsciiLetter(href[0])) {
-        qsizetype i = 1;
-        while (i < href.size() && (isAsciiLetter(href[i]) || isAsciiDigit(href[i]) ||
-                                   href[i] == u'+' || href[i] == u'-' || href[i] == u'.'))
-            ++i;
-        if (i < href.size() && href[i] == u':') {
-            const QString scheme = href.first(i).toLower();
-            if (scheme != u"http"_s && scheme != u"https"_s)
-                return std::nullopt;
-        }
-    }
-    return href;
+    // An empty address is kept: the view leaves it alone.
+    if (href.isEmpty() || href.startsWith(u'#'))
+        return href;
+    const std::optional<QString> absolute = absoluteWebLink(href, site);
+    if (!absolute || absolute->size() > maxHrefLength)
+        return std::nullopt;
+    return absolute;
 }
 
 std::optional<QString> anchorNameValue(QStringView value)
@@ -258,7 +255,8 @@ int spanOf(const GumboElement &cell, const char *name, int maxSpan)
 
 // The attribute's value as written on `tag`; none when it is not allowed there or its value is not
 // one the view should see.
-std::optional<QString> attributeValue(GumboTag tag, QStringView name, QStringView value)
+std::optional<QString> attributeValue(GumboTag tag, QStringView name, QStringView value,
+                                      const QUrl &site)
 {
     const bool cell = tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH;
     const bool row = tag == GUMBO_TAG_TR;
@@ -287,8 +285,7 @@ std::optional<QString> attributeValue(GumboTag tag, QStringView name, QStringVie
     } else if (tag == GUMBO_TAG_FONT && name == u"size") {
         return fontSizeValue(value);
     } else if (tag == GUMBO_TAG_A && name == u"href") {
-        // An empty address is kept: the view leaves it alone.
-        return hrefValue(value);
+        return hrefValue(value, site);
     } else if (tag == GUMBO_TAG_A && name == u"name") {
         return anchorNameValue(value);
     }
@@ -472,7 +469,7 @@ const GumboNode *trailingNote(const GumboNode &root)
 class PageWriter
 {
 public:
-    explicit PageWriter(const SafePageLimits &limits) : m_limits(limits) {}
+    PageWriter(const QUrl &site, const SafePageLimits &limits) : m_site(site), m_limits(limits) {}
 
     QString write(const GumboNode &root, bool truncated)
     {
@@ -642,8 +639,8 @@ private:
         return false;
     }
 
-    static QString attributesOf(GumboTag tag, const GumboElement &element,
-                                int widestColumnSpan = maxColumnSpan)
+    QString attributesOf(GumboTag tag, const GumboElement &element,
+                         int widestColumnSpan = maxColumnSpan) const
     {
         QString written;
         bool named = false;
@@ -656,7 +653,7 @@ private:
                 continue;
             }
             std::optional<QString> value =
-                attributeValue(tag, name, QString::fromUtf8(attribute->value));
+                attributeValue(tag, name, QString::fromUtf8(attribute->value), m_site);
             if (!value)
                 continue;
             if (name == u"colspan" && value->toInt() > widestColumnSpan)
@@ -789,6 +786,7 @@ private:
         m_noteWritten = true;
     }
 
+    const QUrl &m_site;
     const SafePageLimits &m_limits;
     QString m_out;
     std::vector<GumboTag> m_open; // the elements written and not yet closed
@@ -827,7 +825,7 @@ ParseBounds boundsFor(const SafePageLimits &limits)
 
 } // namespace
 
-QString safePageHtml(QStringView html, const SafePageLimits &limits)
+QString safePageHtml(QStringView html, const QUrl &site, const SafePageLimits &limits)
 {
     const ParseBounds bounds = boundsFor(limits);
     // A character takes a byte of UTF-8 at least: what lies past maxBytes characters is cut anyway.
@@ -836,15 +834,15 @@ QString safePageHtml(QStringView html, const SafePageLimits &limits)
     const BoundedParse parse(utf8, bounds);
     if (!parse.root())
         return u"<p>"_s + pageCutNote() + u"</p>"_s;
-    return PageWriter(limits).write(*parse.root(), parse.truncated());
+    return PageWriter(site, limits).write(*parse.root(), parse.truncated());
 }
 
-QString safeAnalysisPage(const Text &page, const SafePageLimits &limits)
+QString safeAnalysisPage(const Text &page, const QUrl &site, const SafePageLimits &limits)
 {
     // A GB18030 character of n bytes takes n / 2 bytes of UTF-8 at least, so what lies past twice
     // the parser's bytes is cut anyway; the character cut in half there lies beyond its cut too.
     const qsizetype kept = 2 * boundsFor(limits).maxBytes + 4;
     if (page.size() <= kept)
-        return safePageHtml(toQString(page), limits);
-    return safePageHtml(toQString(page.toBytes().first(kept)), limits);
+        return safePageHtml(toQString(page), site, limits);
+    return safePageHtml(toQString(page.toBytes().first(kept)), site, limits);
 }

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void rewrite();
     void safePage_writesTheAllowListOnly_data();
     void safePage_writesTheAllowListOnly();
+    void safePage_makesLinksAbsolute_data();
+    void safePage_makesLinksAbsolute();
     void safePage_cutsWhatGoesPastALimit_data();
     void safePage_cutsWhatGoesPastALimit();
     void safePage_breaksLongRuns_data();

@@ -49,7 +49,7 @@ void layOut(AnalysisView &view)
 
 void show(AnalysisView &view, const QString &fragment)
 {
-    view.setHtml(safeAnalysisPage(toText(fragment)));
+    view.setHtml(safeAnalysisPage(toText(fragment), site));
     layOut(view);
 }
 
@@ -256,7 +256,7 @@ void AnalysisViewTest::spannedTables_countAsQtLaysThemOut()
     SafePageLimits limits;
 
     limits.maxTableCells = int(cells);
-    const QString whole = safePageHtml(fragment, limits);
+    const QString whole = safePageHtml(fragment, site, limits);
     QVERIFY2(!whole.contains(pageCutNote()), qPrintable(whole));
     QTextDocument shown;
     shown.setHtml(whole);
@@ -264,7 +264,7 @@ void AnalysisViewTest::spannedTables_countAsQtLaysThemOut()
     QCOMPARE(shown.toPlainText(), asQtReadsIt.toPlainText());
 
     limits.maxTableCells = int(cells) - 1;
-    const QString cut = safePageHtml(fragment, limits);
+    const QString cut = safePageHtml(fragment, site, limits);
     QVERIFY2(cut.endsWith(pageCutNote() + u"</p>"_s), qPrintable(cut));
     shown.setHtml(cut);
     QVERIFY(gridCells(shown.rootFrame()) < cells);
