@@ -50,6 +50,10 @@ NetworkPageFetcher::NetworkPageFetcher(QObject *parent)
 NetworkPageFetcher::~NetworkPageFetcher()
 {
     abandon();
+    // The receiver may destroy the fetcher from within a signal of the socket the fetch ended on:
+    // the sockets closed are left to the event loop, not deleted along with their parent.
+    for (QTcpSocket *socket : findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly))
+        socket->setParent(nullptr);
 }
 
 void NetworkPageFetcher::fetch(const QUrl &url, qint64 maxBodyBytes, Done done)
@@ -113,21 +117,20 @@ void NetworkPageFetcher::request(const QUrl &url)
     }
 }
 
-void NetworkPageFetcher::takeArrivedBytes()
+bool NetworkPageFetcher::takeArrivedBytes()
 {
-    QTcpSocket *const socket = m_socket;
-    while (socket && socket == m_socket && socket->bytesAvailable() > 0) {
-        const QByteArray coded = m_response->take(socket->read(readAheadBytes));
+    while (m_socket->bytesAvailable() > 0) {
+        const QByteArray coded = m_response->take(m_socket->read(readAheadBytes));
         if (!advance(coded))
-            return;
+            return false;
     }
+    return true;
 }
 
 void NetworkPageFetcher::takeEnd()
 {
-    QTcpSocket *const socket = m_socket;
-    takeArrivedBytes();
-    if (socket && socket == m_socket) {
+    // What the socket still holds comes before its end.
+    if (takeArrivedBytes()) {
         m_response->takeEnd();
         advance({});
     }

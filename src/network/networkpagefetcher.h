@@ -38,11 +38,12 @@ public:
 
 private:
     void request(const QUrl &url);
-    void takeArrivedBytes();
+    // These act on what the answer has come to: false once the fetch has ended, after which the
+    // fetcher may be gone, or has moved on to a redirect's address.
+    bool takeArrivedBytes();
+    bool advance(const QByteArray &coded);
     void takeEnd();
     void onSocketError();
-    // Acts on what the answer has come to; false once the fetch has ended or moved on.
-    bool advance(const QByteArray &coded);
     bool takeHead();
     bool takeBody(const QByteArray &coded);
     void redirect(const QByteArray &location);

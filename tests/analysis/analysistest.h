@@ -46,6 +46,8 @@ private Q_SLOTS:
     void answers();
     void givingUp_closesTheConnectionAtOnce_data();
     void givingUp_closesTheConnectionAtOnce();
+    void fetcher_mayBeDestroyedByItsReceiver_data();
+    void fetcher_mayBeDestroyedByItsReceiver();
     void applicationProxy_isAskedForThePage();
     void cookies_areKeptForTheSite();
     void connectionRefused();

@@ -1,5 +1,6 @@
 #include "analysistest.h"
 
+#include "analysisurl.h"
 #include "failureexplanation.h"
 #include "loopbackhttpserver.h"
 #include "textcodec.h"
@@ -316,6 +317,42 @@ void AnalysisTest::givingUp_closesTheConnectionAtOnce()
     QCOMPARE(server.responsesCutShort(), 1);
     QTRY_VERIFY(run.repliesGone());
     QCOMPARE(run.finished.count(), 1);
+}
+
+void AnalysisTest::fetcher_mayBeDestroyedByItsReceiver_data()
+{
+    QTest::addColumn<LoopbackHttpServer::Response>("response");
+    QTest::addColumn<AnalysisFailure>("failure");
+
+    const LoopbackHttpServer::Response page =
+        LoopbackHttpServer::page(gbk(pageAround(analysisTable)));
+    LoopbackHttpServer::Response toTheEnd = page;
+    toTheEnd.announceLength = false;
+    QTest::newRow("ended by its length") << page << AnalysisFailure::None;
+    QTest::newRow("ended by the connection") << toTheEnd << AnalysisFailure::None;
+    QTest::newRow("past the cap") << LoopbackHttpServer::page(pageOfSize(64 * 1024))
+                                  << AnalysisFailure::TooLarge;
+}
+
+// The receiver may end the fetcher's life as the fetch ends, from within any of its endings.
+void AnalysisTest::fetcher_mayBeDestroyedByItsReceiver()
+{
+    QFETCH(LoopbackHttpServer::Response, response);
+    QFETCH(AnalysisFailure, failure);
+    LoopbackHttpServer server;
+    QVERIFY(server.listen());
+    server.setResponse("/xm/", response);
+    auto *fetcher = new NetworkPageFetcher;
+    std::optional<FetchedPage> fetched;
+
+    fetcher->fetch(analysisRequestUrl(server.baseUrl(), toText(u"陈伟")), 1024,
+                   [&](const FetchedPage &page) {
+                       fetched = page;
+                       delete fetcher;
+                   });
+
+    QTRY_VERIFY_WITH_TIMEOUT(fetched.has_value(), answerWaitMs);
+    QCOMPARE(fetched->failure, failure);
 }
 
 void AnalysisTest::applicationProxy_isAskedForThePage()
