@@ -353,6 +353,8 @@ void AnalysisTest::fetcher_mayBeDestroyedByItsReceiver()
 
     QTRY_VERIFY_WITH_TIMEOUT(fetched.has_value(), answerWaitMs);
     QCOMPARE(fetched->failure, failure);
+    // The socket the fetch ended on goes as the event loop lets it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void AnalysisTest::applicationProxy_isAskedForThePage()
