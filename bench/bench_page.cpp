@@ -103,7 +103,7 @@ void BM_WritePage(benchmark::State &state, const PageMaker &makePage)
 {
     const Text page = makePage(state.range(0));
     for (auto _ : state) {
-        QString written = safeAnalysisPage(page);
+        QString written = safeAnalysisPage(page, QUrl(u"http://www.123cha.com"_s));
         benchmark::DoNotOptimize(written);
     }
     state.SetBytesProcessed(state.iterations() * page.size());
@@ -144,6 +144,22 @@ BENCHMARK_CAPTURE(BM_ShowPage, tables_with_text, [](qsizetype bytes) {
 BENCHMARK_CAPTURE(BM_ShowPage, cells_deep, [](qsizetype bytes) {
     return repeated(bytes, u"<table><tr><td>"_s.repeated(7) + u"<table>"_s,
                     u"<tr><td>陈</td><td>伟</td></tr>"_s);
+})->Apply(hostileSizes);
+// Spanned cells, which make the grid Qt lays out far larger than the cells the page writes: a row
+// of cells each spanning many columns, cells spanning many rows, which push the cells of the rows
+// below them to the right, both at once, and whole rows of such cells, as a hostile site sent.
+BENCHMARK_CAPTURE(BM_ShowPage, span_columns, [](qsizetype bytes) {
+    return repeated(bytes, u"<table><tr>"_s, u"<td colspan=20>陈</td>"_s);
+})->Apply(hostileSizes);
+BENCHMARK_CAPTURE(BM_ShowPage, span_rows, [](qsizetype bytes) {
+    return repeated(bytes, u"<table>"_s, u"<tr><td rowspan=100>陈</td></tr>"_s);
+})->Apply(hostileSizes);
+BENCHMARK_CAPTURE(BM_ShowPage, span_both, [](qsizetype bytes) {
+    return repeated(bytes, u"<table>"_s, u"<tr><td colspan=20 rowspan=100>陈</td></tr>"_s);
+})->Apply(hostileSizes);
+BENCHMARK_CAPTURE(BM_ShowPage, span_overlapping, [](qsizetype bytes) {
+    return repeated(bytes, u"<table>"_s,
+                    u"<tr>"_s + u"<td colspan=20 rowspan=100>"_s.repeated(120) + u"</tr>"_s);
 })->Apply(hostileSizes);
 BENCHMARK_CAPTURE(BM_ShowPage, list_flat, [](qsizetype bytes) {
     return repeated(bytes, u"<ul>"_s, u"<li>x"_s);

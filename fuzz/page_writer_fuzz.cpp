@@ -1,7 +1,8 @@
 // Writing an analysis page anew for the view, on arbitrary page bytes: whatever the site sends, the
 // written page reads back as itself, holds only the elements and attributes the view is allowed,
-// no control character, no link of another scheme than http or https, and stays within every
-// limit.
+// no control character, no link but to a place of the page or to an absolute http or https
+// address, which a saved page cannot resolve to a file either, and stays within every
+// limit, the cells of the grids that its tables' spans make among them.
 //
 // Input: one byte choosing the limits (even: the program's; odd: tiny ones, which small inputs
 // reach), then the page (read as Text::fromBytes() reads it, so up to its first zero byte).
@@ -9,11 +10,13 @@
 #include "boundedparse.h"
 #include "fuzzinput.h"
 #include "safepage.h"
+#include "tablegrid.h"
 #include "text.h"
 
 #include <gumbo.h>
 
 #include <QString>
+#include <QUrl>
 
 #include <cstring>
 #include <vector>
@@ -21,6 +24,7 @@
 namespace {
 
 const SafePageLimits tinyLimits{6, 2, 24, 6, 4, 1'200, 8};
+const QUrl site(QStringLiteral("http://www.123cha.com"));
 
 bool isAllowedElement(GumboTag tag)
 {
@@ -92,11 +96,6 @@ bool isAllowedAttribute(GumboTag tag, std::string_view name)
     }
 }
 
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
 bool hasControlCharacter(const QString &text)
 {
     for (const QChar c : text) {
@@ -107,20 +106,25 @@ bool hasControlCharacter(const QString &text)
     return false;
 }
 
-// An address's scheme, as a browser reads it: a letter, then letters, digits, '+', '-' or '.', up
-// to a colon. None, and the address is relative to the page.
-bool isWebOrRelative(const QString &href)
+// Empty, a place of the page ("#name"), or an http or https address whose host comes right after
+// its two slashes, with no backslash before its query, which browsers would read as a slash.
+bool isWebOrInPage(const QString &href)
 {
-    if (href.isEmpty() || !isAsciiLetter(href[0]))
+    if (href.isEmpty() || href.startsWith(u'#'))
         return true;
-    qsizetype i = 1;
-    while (i < href.size() && (isAsciiLetter(href[i]) || (href[i] >= u'0' && href[i] <= u'9') ||
-                               href[i] == u'+' || href[i] == u'-' || href[i] == u'.'))
-        ++i;
-    if (i == href.size() || href[i] != u':')
-        return true;
-    const QString scheme = href.first(i).toLower();
-    return scheme == QLatin1StringView("http") || scheme == QLatin1StringView("https");
+    const qsizetype colon = href.indexOf(u':');
+    if (colon < 0)
+        return false;
+    const QString scheme = href.first(colon).toLower();
+    if (scheme != QLatin1StringView("http") && scheme != QLatin1StringView("https"))
+        return false;
+    const QStringView rest = QStringView(href).sliced(colon + 1);
+    qsizetype end = 0;
+    while (end < rest.size() && rest[end] != u'?' && rest[end] != u'#')
+        ++end;
+    const QStringView beforeQuery = rest.first(end);
+    return beforeQuery.startsWith(QLatin1StringView("//")) && beforeQuery.size() > 2 &&
+           beforeQuery[2] != u'/' && !beforeQuery.contains(u'\\');
 }
 
 bool breaksRun(char32_t c)
@@ -128,6 +132,18 @@ bool breaksRun(char32_t c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == 0x200B || (c >= 0x3400 && c <= 0x4DBF) ||
            (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3) ||
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// A cell's span as written: digits alone, within what the writer allows.
+int writtenSpan(const GumboElement &cell, const char *name, int maxSpan)
+{
+    const GumboAttribute *span = gumbo_get_attribute(&cell.attributes, name);
+    if (!span)
+        return 1;
+    bool number = false;
+    const int value = QByteArray(span->value).toInt(&number);
+    FUZZ_REQUIRE(number && value >= 1 && value <= maxSpan);
+    return value;
 }
 
 bool isInline(GumboTag tag)
@@ -144,6 +160,7 @@ struct Census
     int tableDepth = 0;
     int elements = 0;
     int cells = 0;
+    qint64 gridCells = 0; // of every table's grid, as Qt lays it out
     int listItems = 0;
     qsizetype characters = 0;
     int longestRun = 0;
@@ -159,6 +176,7 @@ void checkAndCount(const GumboNode &root, Census &census)
         int tableDepth;
     };
     int run = 0;
+    std::vector<TableGrid> grids; // of the tables around
     std::vector<Frame> frames{{&root, 0, 0, 0}};
     while (!frames.empty()) {
         Frame &frame = frames.back();
@@ -166,6 +184,10 @@ void checkAndCount(const GumboNode &root, Census &census)
         if (frame.next >= children.length) {
             if (frame.node != &root && !isInline(frame.node->v.element.tag))
                 run = 0;
+            if (frame.node != &root && frame.node->v.element.tag == GUMBO_TAG_TABLE) {
+                census.gridCells += grids.back().cells();
+                grids.pop_back();
+            }
             frames.pop_back();
             continue;
         }
@@ -193,14 +215,25 @@ void checkAndCount(const GumboNode &root, Census &census)
             const QString value = QString::fromUtf8(attribute->value);
             FUZZ_REQUIRE(!hasControlCharacter(value));
             if (std::strcmp(attribute->name, "href") == 0)
-                FUZZ_REQUIRE(isWebOrRelative(value));
+                FUZZ_REQUIRE(isWebOrInPage(value));
         }
         if (element.tag == GUMBO_TAG_TBODY) {
             frames.push_back({&node, 0, depth, tableDepth});
             continue;
         }
         ++census.elements;
-        census.cells += element.tag == GUMBO_TAG_TD || element.tag == GUMBO_TAG_TH;
+        const bool cell = element.tag == GUMBO_TAG_TD || element.tag == GUMBO_TAG_TH;
+        census.cells += cell;
+        if (element.tag == GUMBO_TAG_TABLE) {
+            grids.emplace_back();
+        } else if (element.tag == GUMBO_TAG_TR) {
+            FUZZ_REQUIRE(!grids.empty());
+            grids.back().beginRow();
+        } else if (cell) {
+            FUZZ_REQUIRE(!grids.empty());
+            grids.back().addCell(writtenSpan(element, "colspan", 20),
+                                 writtenSpan(element, "rowspan", 100));
+        }
         census.listItems += element.tag == GUMBO_TAG_LI;
         const int innerTables = tableDepth + (element.tag == GUMBO_TAG_TABLE);
         census.depth = std::max(census.depth, depth + 1);
@@ -223,6 +256,7 @@ void checkWritten(const QString &written, const SafePageLimits &limits)
     FUZZ_REQUIRE(census.tableDepth <= limits.maxTableDepth);
     FUZZ_REQUIRE(census.elements <= limits.maxElements + 1);
     FUZZ_REQUIRE(census.cells <= limits.maxTableCells);
+    FUZZ_REQUIRE(census.gridCells <= limits.maxTableCells);
     FUZZ_REQUIRE(census.listItems <= limits.maxListItems);
     // Every character weighs at least 2.
     FUZZ_REQUIRE(census.characters <= limits.maxLayoutWeight / 2 + pageCutNote().size());
@@ -239,8 +273,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         input.takeInteger<std::uint8_t>() % 2 ? tinyLimits : SafePageLimits{};
     const std::string_view page = input.takeRest();
     const QString written = safeAnalysisPage(
-        Text::fromBytes(QByteArrayView(page.data(), qsizetype(page.size()))), limits);
+        Text::fromBytes(QByteArrayView(page.data(), qsizetype(page.size()))), site, limits);
     checkWritten(written, limits);
-    FUZZ_REQUIRE(safePageHtml(written, limits) == written);
+    FUZZ_REQUIRE(safePageHtml(written, site, limits) == written);
     return 0;
 }

@@ -2,7 +2,9 @@
 
 #include "boundedparse.h"
 #include "htmlspace.h"
+#include "tablegrid.h"
 #include "textcodec.h"
+#include "weblink.h"
 
 #include <gumbo.h>
 
@@ -19,6 +21,8 @@ constexpr int elementWeight = 16;
 constexpr int scriptChangeWeight = 8;
 constexpr qsizetype maxHrefLength = 2048;
 constexpr qsizetype maxAnchorNameLength = 64;
+constexpr int maxColumnSpan = 20;
+constexpr int maxRowSpan = 100;
 constexpr char16_t zeroWidthSpace = 0x200B;
 
 const char *noteUtf8()
@@ -201,9 +205,10 @@ std::optional<QString> fontSizeValue(QStringView value)
     return std::nullopt;
 }
 
-// A link to a web address or to another place of the page: no scheme but http and https. Browsers
-// skip tabs and line breaks in addresses ("java\tscript:"), so they go first.
-std::optional<QString> hrefValue(QStringView value)
+// A link to a place of the page as it is, or else to a web address, made absolute against the
+// site's, so that a saved page links nowhere else either. Browsers skip tabs and line breaks in
+// addresses ("java\tscript:"), so they go first.
+std::optional<QString> hrefValue(QStringView value, const QUrl &site)
 {
     QString cleaned;
     forEachCodePoint(value, [&](char32_t c) {
@@ -214,18 +219,13 @@ std::optional<QString> hrefValue(QStringView value)
     const QString href = trimmed(cleaned).toString();
     if (href.size() > maxHrefLength)
         return std::nullopt;
-    if (!href.isEmpty() && isAsciiLetter(href[0])) {
-        qsizetype i = 1;
-        while (i < href.size() && (isAsciiLetter(href[i]) || isAsciiDigit(href[i]) ||
-                                   href[i] == u'+' || href[i] == u'-' || href[i] == u'.'))
-            ++i;
-        if (i < href.size() && href[i] == u':') {
-            const QString scheme = href.first(i).toLower();
-            if (scheme != u"http"_s && scheme != u"https"_s)
-                return std::nullopt;
-        }
-    }
-    return href;
+    // An empty address is kept: the view leaves it alone.
+    if (href.isEmpty() || href.startsWith(u'#'))
+        return href;
+    const std::optional<QString> absolute = absoluteWebLink(href, site);
+    if (!absolute || absolute->size() > maxHrefLength)
+        return std::nullopt;
+    return absolute;
 }
 
 std::optional<QString> anchorNameValue(QStringView value)
@@ -244,9 +244,19 @@ bool isHeading(GumboTag tag)
     return tag >= GUMBO_TAG_H1 && tag <= GUMBO_TAG_H6;
 }
 
+// A cell's span as written: 1 unless the cell gives a number, which is clamped to what is allowed.
+int spanOf(const GumboElement &cell, const char *name, int maxSpan)
+{
+    const GumboAttribute *span = gumbo_get_attribute(&cell.attributes, name);
+    const std::optional<int> number =
+        span ? parseInteger(QString::fromUtf8(span->value)) : std::nullopt;
+    return number ? std::clamp(*number, 1, maxSpan) : 1;
+}
+
 // The attribute's value as written on `tag`; none when it is not allowed there or its value is not
 // one the view should see.
-std::optional<QString> attributeValue(GumboTag tag, QStringView name, QStringView value)
+std::optional<QString> attributeValue(GumboTag tag, QStringView name, QStringView value,
+                                      const QUrl &site)
 {
     const bool cell = tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH;
     const bool row = tag == GUMBO_TAG_TR;
@@ -263,9 +273,9 @@ std::optional<QString> attributeValue(GumboTag tag, QStringView name, QStringVie
     } else if (name == u"width" && (cell || table)) {
         return widthValue(value);
     } else if (name == u"colspan" && cell) {
-        return clampedInteger(value, 1, 20);
+        return clampedInteger(value, 1, maxColumnSpan);
     } else if (name == u"rowspan" && cell) {
-        return clampedInteger(value, 1, 100);
+        return clampedInteger(value, 1, maxRowSpan);
     } else if (name == u"border" && table) {
         return clampedInteger(value, 0, 8);
     } else if ((name == u"cellpadding" || name == u"cellspacing") && table) {
@@ -275,8 +285,7 @@ std::optional<QString> attributeValue(GumboTag tag, QStringView name, QStringVie
     } else if (tag == GUMBO_TAG_FONT && name == u"size") {
         return fontSizeValue(value);
     } else if (tag == GUMBO_TAG_A && name == u"href") {
-        // An empty address is kept: the view leaves it alone.
-        return hrefValue(value);
+        return hrefValue(value, site);
     } else if (tag == GUMBO_TAG_A && name == u"name") {
         return anchorNameValue(value);
     }
@@ -460,7 +469,7 @@ const GumboNode *trailingNote(const GumboNode &root)
 class PageWriter
 {
 public:
-    explicit PageWriter(const SafePageLimits &limits) : m_limits(limits) {}
+    PageWriter(const QUrl &site, const SafePageLimits &limits) : m_site(site), m_limits(limits) {}
 
     QString write(const GumboNode &root, bool truncated)
     {
@@ -484,7 +493,8 @@ public:
             if (std::optional<Frame> inner = visit(node))
                 frames.push_back(*inner);
         }
-        if (m_cut || truncated) {
+        // A table whose spans were narrowed is cut as well as one that ends early.
+        if ((m_cut || m_narrowed || truncated) && !m_noteWritten) {
             while (!m_open.empty())
                 closeElement();
             writeNote();
@@ -530,7 +540,7 @@ private:
             // A link that leads nowhere allowed is only its text.
             if (tag == GUMBO_TAG_A && attributes.isEmpty())
                 handling = Handling::Unwrap;
-            else if (!openElement(tag, attributes) || isVoid(tag))
+            else if (!openElement(tag, element, attributes) || isVoid(tag))
                 return std::nullopt;
         }
         if (handling == Handling::Drop)
@@ -629,7 +639,8 @@ private:
         return false;
     }
 
-    static QString attributesOf(GumboTag tag, const GumboElement &element)
+    QString attributesOf(GumboTag tag, const GumboElement &element,
+                         int widestColumnSpan = maxColumnSpan) const
     {
         QString written;
         bool named = false;
@@ -641,10 +652,12 @@ private:
                 id = attribute;
                 continue;
             }
-            const std::optional<QString> value =
-                attributeValue(tag, name, QString::fromUtf8(attribute->value));
+            std::optional<QString> value =
+                attributeValue(tag, name, QString::fromUtf8(attribute->value), m_site);
             if (!value)
                 continue;
+            if (name == u"colspan" && value->toInt() > widestColumnSpan)
+                value = QString::number(widestColumnSpan);
             named = named || name == u"name";
             appendAttribute(written, name, *value);
         }
@@ -668,25 +681,55 @@ private:
     // The cost of laying out what stands inside `tableDepth` tables.
     static qint64 weightAt(int tableDepth) { return qint64(1) << std::max(1, tableDepth); }
 
-    bool openElement(GumboTag tag, const QString &attributes)
+    bool openElement(GumboTag tag, const GumboElement &element, QString attributes)
     {
         const bool table = tag == GUMBO_TAG_TABLE;
+        const bool row = tag == GUMBO_TAG_TR;
         const bool cell = tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH;
         const bool item = tag == GUMBO_TAG_LI;
+        // What Qt lays out is the grid, every row as wide as the widest: a row takes a grid's width
+        // in cells, and a cell as many as it widens the grid by. A span is narrowed to what is
+        // left.
+        bool gridFull = false;
+        const int askedSpan = cell ? spanOf(element, "colspan", maxColumnSpan) : 1;
+        int columnSpan = askedSpan;
+        if (row) {
+            const TableGrid &grid = m_grids.back();
+            gridFull = m_gridCells + grid.cellsWithRow() - grid.cells() > m_limits.maxTableCells;
+        } else if (cell) {
+            TableGrid &grid = m_grids.back();
+            columnSpan = std::min(
+                askedSpan, grid.widestSpan(m_limits.maxTableCells - (m_gridCells - grid.cells())));
+            gridFull = columnSpan < 1;
+            if (!gridFull && columnSpan < askedSpan)
+                attributes = attributesOf(tag, element, columnSpan);
+        }
         const qint64 weight = (elementWeight + attributes.size()) * weightAt(m_tableDepth);
         if (qsizetype(m_open.size()) >= m_limits.maxDepth ||
             (table && m_tableDepth >= m_limits.maxTableDepth) ||
-            m_elements >= m_limits.maxElements || (cell && m_cells >= m_limits.maxTableCells) ||
+            m_elements >= m_limits.maxElements || gridFull ||
             (item && m_listItems >= m_limits.maxListItems) ||
             m_weight + weight > m_limits.maxLayoutWeight) {
             m_cut = true;
             return false;
         }
         ++m_elements;
-        m_cells += cell;
         m_listItems += item;
         m_tableDepth += table;
         m_weight += weight;
+        if (table) {
+            m_grids.emplace_back();
+        } else if (row || cell) {
+            TableGrid &grid = m_grids.back();
+            m_gridCells -= grid.cells();
+            if (row) {
+                grid.beginRow();
+            } else {
+                m_narrowed = m_narrowed || columnSpan < askedSpan;
+                grid.addCell(columnSpan, spanOf(element, "rowspan", maxRowSpan));
+            }
+            m_gridCells += grid.cells();
+        }
         if (!isInline(tag))
             m_run = 0;
         m_out += u'<' + QLatin1StringView(gumbo_normalized_tagname(tag)) + attributes + u'>';
@@ -699,7 +742,10 @@ private:
     {
         const GumboTag tag = m_open.back();
         m_open.pop_back();
-        m_tableDepth -= tag == GUMBO_TAG_TABLE;
+        if (tag == GUMBO_TAG_TABLE) {
+            --m_tableDepth;
+            m_grids.pop_back();
+        }
         if (!isInline(tag))
             m_run = 0;
         m_out += u"</"_s + QLatin1StringView(gumbo_normalized_tagname(tag)) + u'>';
@@ -734,19 +780,27 @@ private:
         });
     }
 
-    void writeNote() { m_out += u"<p>"_s + pageCutNote() + u"</p>"_s; }
+    void writeNote()
+    {
+        m_out += u"<p>"_s + pageCutNote() + u"</p>"_s;
+        m_noteWritten = true;
+    }
 
+    const QUrl &m_site;
     const SafePageLimits &m_limits;
     QString m_out;
     std::vector<GumboTag> m_open; // the elements written and not yet closed
     int m_tableDepth = 0;
     int m_elements = 0;
-    int m_cells = 0;
+    std::vector<TableGrid> m_grids; // of the tables written and not yet closed
+    qint64 m_gridCells = 0;         // of the grids of all tables written
     int m_listItems = 0;
     qint64 m_weight = 0;
     int m_run = 0; // characters since the last place a line may break
     QChar::Script m_script = QChar::Script_Common; // of the last letter written
     bool m_cut = false;
+    bool m_narrowed = false; // a cell's span, so that its table keeps within the grid's limit
+    bool m_noteWritten = false;
 };
 
 } // namespace
@@ -771,7 +825,7 @@ ParseBounds boundsFor(const SafePageLimits &limits)
 
 } // namespace
 
-QString safePageHtml(QStringView html, const SafePageLimits &limits)
+QString safePageHtml(QStringView html, const QUrl &site, const SafePageLimits &limits)
 {
     const ParseBounds bounds = boundsFor(limits);
     // A character takes a byte of UTF-8 at least: what lies past maxBytes characters is cut anyway.
@@ -780,15 +834,15 @@ QString safePageHtml(QStringView html, const SafePageLimits &limits)
     const BoundedParse parse(utf8, bounds);
     if (!parse.root())
         return u"<p>"_s + pageCutNote() + u"</p>"_s;
-    return PageWriter(limits).write(*parse.root(), parse.truncated());
+    return PageWriter(site, limits).write(*parse.root(), parse.truncated());
 }
 
-QString safeAnalysisPage(const Text &page, const SafePageLimits &limits)
+QString safeAnalysisPage(const Text &page, const QUrl &site, const SafePageLimits &limits)
 {
     // A GB18030 character of n bytes takes n / 2 bytes of UTF-8 at least, so what lies past twice
     // the parser's bytes is cut anyway; the character cut in half there lies beyond its cut too.
     const qsizetype kept = 2 * boundsFor(limits).maxBytes + 4;
     if (page.size() <= kept)
-        return safePageHtml(toQString(page), limits);
-    return safePageHtml(toQString(page.toBytes().first(kept)), limits);
+        return safePageHtml(toQString(page), site, limits);
+    return safePageHtml(toQString(page.toBytes().first(kept)), site, limits);
 }

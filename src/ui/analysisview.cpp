@@ -1,5 +1,7 @@
 #include "analysisview.h"
 
+#include "weblink.h"
+
 #include <QDesktopServices>
 #include <QImage>
 
@@ -49,7 +51,11 @@ QUrl AnalysisView::linkTarget(const QUrl &link) const
 {
     if (staysWithinPage(link))
         return {};
-    const QUrl target = m_linkBase.resolved(link);
+    // As the page's writer resolves links, so that what is shown and what is saved lead alike.
+    const std::optional<QString> address = absoluteWebLink(link.toString(), m_linkBase);
+    if (!address)
+        return {};
+    const QUrl target(*address);
     const QString scheme = target.scheme();
     if (!target.isValid() || (scheme != u"http"_s && scheme != u"https"_s))
         return {};

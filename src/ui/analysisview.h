@@ -5,8 +5,8 @@
 
 // Shows an analysis page. It runs no script and loads nothing, neither remote nor local: the
 // page comes from the network and may name any file. A link to another place of the page scrolls
-// there; any other opens in the user's web browser, resolved against the site, and only when it is
-// an http or https address.
+// there; any other opens in the user's web browser, resolved against the site as a browser
+// resolves it (see absoluteWebLink()), and only when it is an http or https address.
 class AnalysisView final : public QTextBrowser
 {
     Q_OBJECT

@@ -2,8 +2,8 @@
 
 #include "analysisview.h"
 #include "enterkeyaction.h"
-#include "savedialogsettings.h"
 #include "safepage.h"
+#include "savedialogsettings.h"
 #include "savedpage.h"
 #include "textcodec.h"
 #include "textfile.h"
@@ -77,18 +77,19 @@ ResultWindow::ResultWindow(QWidget &mainWindow, const QString &title,
     connect(m_saveButton, &QPushButton::clicked, this, &ResultWindow::saveAnalysisPage);
     placeControls();
 
-    showPage(page, missing);
+    showPage(page, missing, linkBase);
 }
 
 void ResultWindow::showPage(const std::optional<Text> &page,
-                            const std::optional<MissingAnalysis> &missing)
+                            const std::optional<MissingAnalysis> &missing, const QUrl &linkBase)
 {
     if (missing)
         m_view->setHtml(missingAnalysisPage(*missing));
     else
         // The site's page is never given to the view as it came: only a page written anew from
-        // what it holds, which the view can lay out quickly and which loads nothing.
-        m_view->setHtml(page ? safeAnalysisPage(*page) : QString());
+        // what it holds, which the view can lay out quickly, which loads nothing, and whose links
+        // lead, shown or saved, to web addresses only.
+        m_view->setHtml(page ? safeAnalysisPage(*page, linkBase) : QString());
 }
 
 void ResultWindow::resizeEvent(QResizeEvent *event)

@@ -43,7 +43,8 @@ protected:
 
 private:
     void placeControls();
-    void showPage(const std::optional<Text> &page, const std::optional<MissingAnalysis> &missing);
+    void showPage(const std::optional<Text> &page, const std::optional<MissingAnalysis> &missing,
+                  const QUrl &linkBase);
 
     UserDialogs &m_dialogs;
     const QString m_title;

@@ -3,7 +3,7 @@
 #include "analysisquery.h"
 #include "networkpagefetcher.h"
 
-#include <QNetworkReply>
+#include <QAbstractSocket>
 #include <QObject>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +21,8 @@ private Q_SLOTS:
     void rewrite();
     void safePage_writesTheAllowListOnly_data();
     void safePage_writesTheAllowListOnly();
+    void safePage_makesLinksAbsolute_data();
+    void safePage_makesLinksAbsolute();
     void safePage_cutsWhatGoesPastALimit_data();
     void safePage_cutsWhatGoesPastALimit();
     void safePage_breaksLongRuns_data();
@@ -38,8 +40,16 @@ private Q_SLOTS:
     void settingsFromEnvironment_data();
     void settingsFromEnvironment();
 
+    void httpResponse_data();
+    void httpResponse();
     void answers_data();
     void answers();
+    void givingUp_closesTheConnectionAtOnce_data();
+    void givingUp_closesTheConnectionAtOnce();
+    void fetcher_mayBeDestroyedByItsReceiver_data();
+    void fetcher_mayBeDestroyedByItsReceiver();
+    void applicationProxy_isAskedForThePage();
+    void cookies_areKeptForTheSite();
     void connectionRefused();
     void gzipBomb_endsTheQueryAtOnce();
     void cancel();
@@ -60,10 +70,10 @@ public:
     {
         return qvariant_cast<AnalysisAnswer>(finished.at(index).at(0));
     }
-    // True once every reply the query used has been deleted.
+    // True once every connection the query used has been closed and let go.
     [[nodiscard]] bool repliesGone() const
     {
-        return fetcher.findChildren<QNetworkReply *>().isEmpty();
+        return fetcher.findChildren<QAbstractSocket *>().isEmpty();
     }
 
     NetworkPageFetcher fetcher;

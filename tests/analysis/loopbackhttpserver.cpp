@@ -4,10 +4,16 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
 constexpr QByteArrayView headEnd = "\r\n\r\n";
+// What an endless response keeps waiting in the server's socket when sent as fast as the client
+// takes it, and what it sends every few milliseconds when trickling.
+constexpr qsizetype endlessFill = 64 * 1024;
+constexpr qsizetype trickleBytes = 512;
+constexpr int trickleIntervalMs = 5;
 
 QByteArray reasonPhrase(int status)
 {
@@ -33,19 +39,19 @@ QByteArray reasonPhrase(int status)
     }
 }
 
-QByteArray responseHead(const LoopbackHttpServer::Response &response)
-{
-    QByteArray head = QByteArrayLiteral("HTTP/1.1 ") + QByteArray::number(response.status) + ' ' +
-                      reasonPhrase(response.status) + "\r\n";
-    for (const auto &[name, value] : response.headers)
-        head += name + ": " + value + "\r\n";
-    if (response.announceLength)
-        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    head += "Connection: close\r\n\r\n";
-    return head;
-}
-
 } // namespace
+
+QByteArray LoopbackHttpServer::head(const Response &response)
+{
+    QByteArray bytes = QByteArrayLiteral("HTTP/1.1 ") + QByteArray::number(response.status) + ' ' +
+                       reasonPhrase(response.status) + "\r\n";
+    for (const auto &[name, value] : response.headers)
+        bytes += name + ": " + value + "\r\n";
+    if (response.announceLength)
+        bytes += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    bytes += "Connection: close\r\n\r\n";
+    return bytes;
+}
 
 LoopbackHttpServer::Response LoopbackHttpServer::page(const QByteArray &body,
                                                       const QByteArray &contentType)
@@ -110,6 +116,7 @@ void LoopbackHttpServer::acceptConnections()
         m_connections.insert(socket, {});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
         connect(socket, &QTcpSocket::bytesWritten, this, [this, socket](qint64 bytes) {
+            m_bytesSent += bytes;
             if (Connection *connection = connectionOf(socket))
                 connection->unsentBytes -= bytes;
         });
@@ -133,6 +140,7 @@ void LoopbackHttpServer::readRequest(QTcpSocket *socket)
 
     const QByteArray requestLine = buffered.first(buffered.indexOf("\r\n"));
     m_requestLines.append(requestLine);
+    m_requestHeads.append(buffered.first(end + headEnd.size()));
     const QList<QByteArray> words = requestLine.split(' ');
     const Response response = responseFor(words.value(1));
     // A receiver may run the event loop, in which the client can hang up and the socket go.
@@ -166,21 +174,45 @@ void LoopbackHttpServer::deliver(QTcpSocket *socket, const Response &response)
     case Delivery::CloseMidBody: {
         Response announced = response;
         announced.announceLength = true;
-        bytes = responseHead(announced) + response.body.first(response.body.size() / 2);
+        bytes = head(announced) + response.body.first(response.body.size() / 2);
         break;
     }
     case Delivery::HeadOnly:
-        socket->write(responseHead(response));
+        socket->write(head(response));
         return;
     case Delivery::Whole:
-        bytes = responseHead(response) + response.body;
+        bytes = head(response) + response.body;
         break;
+    case Delivery::Endless:
+        deliverEndlessly(socket, response);
+        return;
     }
     if (Connection *connection = connectionOf(socket))
         connection->unsentBytes = bytes.size();
     socket->write(bytes);
     // Sends what is still buffered, then closes.
     socket->disconnectFromHost();
+}
+
+void LoopbackHttpServer::deliverEndlessly(QTcpSocket *socket, const Response &response)
+{
+    if (Connection *connection = connectionOf(socket))
+        connection->endless = true;
+    socket->write(response.body);
+    if (response.trickle) {
+        // The timer goes with the socket.
+        auto *const timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket,
+                [socket] { socket->write(QByteArray(trickleBytes, 'x')); });
+        timer->start(trickleIntervalMs);
+        return;
+    }
+    const auto fill = [socket] {
+        if (socket->bytesToWrite() < endlessFill)
+            socket->write(QByteArray(endlessFill, 'x'));
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, fill);
+    fill();
 }
 
 LoopbackHttpServer::Connection *LoopbackHttpServer::connectionOf(QTcpSocket *socket)
@@ -192,8 +224,10 @@ LoopbackHttpServer::Connection *LoopbackHttpServer::connectionOf(QTcpSocket *soc
 void LoopbackHttpServer::connectionClosed(QTcpSocket *socket)
 {
     // Written bytes are counted as the system takes them, so a client that hung up early leaves
-    // some uncounted whatever the socket does with its buffer on closing.
-    if (m_connections.take(socket).unsentBytes > 0)
+    // some uncounted whatever the socket does with its buffer on closing. An endless response is
+    // always cut short.
+    const Connection connection = m_connections.take(socket);
+    if (connection.unsentBytes > 0 || connection.endless)
         ++m_responsesCutShort;
     socket->deleteLater();
 }

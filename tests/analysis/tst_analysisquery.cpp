@@ -1,10 +1,15 @@
 #include "analysistest.h"
 
+#include "analysisurl.h"
 #include "failureexplanation.h"
 #include "loopbackhttpserver.h"
 #include "textcodec.h"
 
+#include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QTcpServer>
+
+#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +44,41 @@ LoopbackHttpServer::Response status(int code)
 LoopbackHttpServer::Response delivered(LoopbackHttpServer::Response response, Delivery delivery)
 {
     response.delivery = delivery;
+    return response;
+}
+
+// The bytes deflated, wrapped as gzip (31 window bits) or as zlib, which "deflate" names (15).
+QByteArray compressed(const QByteArray &bytes, int windowBits)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
+        return {};
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(bytes.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    const bool whole = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return whole ? out : QByteArray();
+}
+
+LoopbackHttpServer::Response coded(const QByteArray &body, const QByteArray &coding)
+{
+    LoopbackHttpServer::Response response = LoopbackHttpServer::page(body);
+    response.headers.append({QByteArrayLiteral("Content-Encoding"), coding});
+    return response;
+}
+
+// The response padded with a header so that its head takes exactly `bytes` bytes.
+LoopbackHttpServer::Response withHeadOf(LoopbackHttpServer::Response response, qsizetype bytes)
+{
+    const QByteArray name = "X-Padding";
+    // The header's line adds its name, ": " and a line break to its value.
+    const qsizetype value = bytes - LoopbackHttpServer::head(response).size() - name.size() - 4;
+    response.headers.append({name, QByteArray(value, 'p')});
     return response;
 }
 
@@ -112,6 +152,44 @@ void AnalysisTest::answers_data()
                                 << AnalysisFailure::None << 200
                                 << exactlyCap.first(exactlyCap.indexOf("<div id=")) << 0;
 
+    // A head takes the status line, the headers and the empty line that ends them.
+    QTest::newRow("head at the cap")
+        << Routes{{"/xm/",
+                   withHeadOf(LoopbackHttpServer::page(gbkPage), NetworkPageFetcher::maxHeadBytes)}}
+        << patient << roomy << AnalysisFailure::None << 200 << table << 0;
+    QTest::newRow("head past the cap")
+        << Routes{{"/xm/", withHeadOf(LoopbackHttpServer::page(gbkPage),
+                                      NetworkPageFetcher::maxHeadBytes + 1)}}
+        << patient << roomy << AnalysisFailure::TooLarge << 0 << QByteArray() << 0;
+
+    LoopbackHttpServer::Response chunked = LoopbackHttpServer::page(
+        QByteArray::number(gbkPage.size() - 10, 16) + "\r\n" + gbkPage.first(gbkPage.size() - 10) +
+        "\r\na\r\n" + gbkPage.last(10) + "\r\n0\r\n\r\n");
+    chunked.announceLength = false;
+    chunked.headers.append({QByteArrayLiteral("Transfer-Encoding"), QByteArrayLiteral("chunked")});
+    QTest::newRow("page in chunks") << Routes{{"/xm/", chunked}} << patient << roomy
+                                    << AnalysisFailure::None << 200 << table << 0;
+    QTest::newRow("gzip page") << Routes{{"/xm/", coded(compressed(gbkPage, 31), "gzip")}}
+                               << patient << roomy << AnalysisFailure::None << 200 << table << 0;
+    QTest::newRow("deflate page") << Routes{{"/xm/", coded(compressed(gbkPage, 15), "deflate")}}
+                                  << patient << roomy << AnalysisFailure::None << 200 << table << 0;
+    // Its checksum and length gone, as sloppy servers send it; browsers show it all the same.
+    QTest::newRow("gzip page without its trailer")
+        << Routes{{"/xm/", coded(compressed(gbkPage, 31).chopped(8), "gzip")}} << patient << roomy
+        << AnalysisFailure::None << 200 << table << 0;
+    QTest::newRow("gzip that is none")
+        << Routes{{"/xm/", coded(gbkPage, "gzip")}} << patient << roomy
+        << AnalysisFailure::Undecodable << 200 << QByteArray() << 0;
+    QTest::newRow("a coding the request did not offer")
+        << Routes{{"/xm/", coded(gbkPage, "br")}} << patient << roomy
+        << AnalysisFailure::Undecodable << 200 << QByteArray() << 0;
+    QTest::newRow("redirect to a file")
+        << Routes{{"/xm/", LoopbackHttpServer::redirect("file:///etc/passwd")}} << patient << roomy
+        << AnalysisFailure::Network << 302 << QByteArray() << 0;
+    // A redirect status without an address is the answer.
+    QTest::newRow("redirect to nowhere") << Routes{{"/xm/", status(302)}} << patient << roomy
+                                         << AnalysisFailure::HttpStatus << 302 << QByteArray() << 0;
+
     QTest::newRow("UTF-8 page, declared by header")
         << Routes{{"/xm/", LoopbackHttpServer::page(pageAround(analysisTable).toUtf8(),
                                                     "text/html; charset=utf-8")}}
@@ -170,6 +248,167 @@ void AnalysisTest::answers()
     QCOMPARE(server.responsesCutShort(), responsesCutShort);
     QTRY_VERIFY(run.repliesGone());
     QCOMPARE(run.finished.count(), 1);
+}
+
+void AnalysisTest::givingUp_closesTheConnectionAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("start"); // what the server sends before bytes without end
+    QTest::addColumn<bool>("trickle");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<qint64>("maxBodyBytes");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<AnalysisFailure>("failure");
+
+    const QByteArray endlessHeader = "HTTP/1.1 200 OK\r\nX-A: ";
+    const QByteArray endlessBody =
+        "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<table id=\"r\">";
+    // The program's own, which nothing but the deadline rows may wait for.
+    const int deadline = int(AnalysisSettings{}.timeout.count());
+    constexpr qint64 roomy = qint64(1) << 40;
+
+    QTest::newRow("deadline, in the body")
+        << endlessBody << true << 300 << roomy << false << AnalysisFailure::Timeout;
+    QTest::newRow("deadline, in the head")
+        << endlessHeader << true << 300 << roomy << false << AnalysisFailure::Timeout;
+    QTest::newRow("size cap") << endlessBody << false << deadline << qint64(64 * 1024) << false
+                              << AnalysisFailure::TooLarge;
+    // What QNetworkAccessManager never stops reading.
+    QTest::newRow("header line without end")
+        << endlessHeader << false << deadline << roomy << false << AnalysisFailure::TooLarge;
+    QTest::newRow("cancel, in the body")
+        << endlessBody << true << deadline << roomy << true << AnalysisFailure::Cancelled;
+    QTest::newRow("cancel, in the head")
+        << endlessHeader << true << deadline << roomy << true << AnalysisFailure::Cancelled;
+}
+
+// However the program gives up, it closes the connection then and there: the site sees it closed
+// while still sending, and the fetcher holds no connection that could read on.
+void AnalysisTest::givingUp_closesTheConnectionAtOnce()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(bool, trickle);
+    QFETCH(int, timeoutMs);
+    QFETCH(qint64, maxBodyBytes);
+    QFETCH(bool, cancel);
+    QFETCH(AnalysisFailure, failure);
+
+    LoopbackHttpServer server;
+    QVERIFY(server.listen());
+    LoopbackHttpServer::Response endless = LoopbackHttpServer::withDelivery(Delivery::Endless);
+    endless.body = start;
+    endless.trickle = trickle;
+    server.setResponse("/xm/", endless);
+    AnalysisSettings settings;
+    settings.siteBase = server.baseUrl();
+    settings.timeout = std::chrono::milliseconds(timeoutMs);
+    settings.maxBodyBytes = maxBodyBytes;
+    QueryRun run(settings);
+
+    run.query.queryNameAnalysis(toText(u"陈伟"));
+    if (cancel) {
+        QTRY_VERIFY_WITH_TIMEOUT(server.bytesSent() > 4096, answerWaitMs);
+        run.query.cancel();
+    }
+
+    // Well before the program's deadline where that is not what ends it.
+    QTRY_COMPARE_WITH_TIMEOUT(run.finished.count(), 1, answerWaitMs);
+    QCOMPARE(run.answer().failure, failure);
+    QTRY_COMPARE(server.openConnections(), 0);
+    QCOMPARE(server.responsesCutShort(), 1);
+    QTRY_VERIFY(run.repliesGone());
+    QCOMPARE(run.finished.count(), 1);
+}
+
+void AnalysisTest::fetcher_mayBeDestroyedByItsReceiver_data()
+{
+    QTest::addColumn<LoopbackHttpServer::Response>("response");
+    QTest::addColumn<AnalysisFailure>("failure");
+
+    const LoopbackHttpServer::Response page =
+        LoopbackHttpServer::page(gbk(pageAround(analysisTable)));
+    LoopbackHttpServer::Response toTheEnd = page;
+    toTheEnd.announceLength = false;
+    QTest::newRow("ended by its length") << page << AnalysisFailure::None;
+    QTest::newRow("ended by the connection") << toTheEnd << AnalysisFailure::None;
+    QTest::newRow("past the cap") << LoopbackHttpServer::page(pageOfSize(64 * 1024))
+                                  << AnalysisFailure::TooLarge;
+}
+
+// The receiver may end the fetcher's life as the fetch ends, from within any of its endings.
+void AnalysisTest::fetcher_mayBeDestroyedByItsReceiver()
+{
+    QFETCH(LoopbackHttpServer::Response, response);
+    QFETCH(AnalysisFailure, failure);
+    LoopbackHttpServer server;
+    QVERIFY(server.listen());
+    server.setResponse("/xm/", response);
+    auto *fetcher = new NetworkPageFetcher;
+    std::optional<FetchedPage> fetched;
+
+    fetcher->fetch(analysisRequestUrl(server.baseUrl(), toText(u"陈伟")), 1024,
+                   [&](const FetchedPage &page) {
+                       fetched = page;
+                       delete fetcher;
+                   });
+
+    QTRY_VERIFY_WITH_TIMEOUT(fetched.has_value(), answerWaitMs);
+    QCOMPARE(fetched->failure, failure);
+    // The socket the fetch ended on goes as the event loop lets it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void AnalysisTest::applicationProxy_isAskedForThePage()
+{
+    LoopbackHttpServer proxy;
+    QVERIFY(proxy.listen());
+    proxy.setResponse("http://site.invalid/xm/",
+                      LoopbackHttpServer::page(gbk(pageAround(analysisTable))));
+    const QNetworkProxy previous = QNetworkProxy::applicationProxy();
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s,
+                                                     quint16(proxy.baseUrl().port()), u"user"_s,
+                                                     u"secret"_s));
+    const auto restore = qScopeGuard([&] { QNetworkProxy::setApplicationProxy(previous); });
+    AnalysisSettings settings;
+    settings.siteBase = QUrl(u"http://site.invalid"_s);
+    QueryRun run(settings);
+
+    run.query.queryNameAnalysis(toText(u"陈伟"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(run.finished.count(), 1, answerWaitMs);
+    QCOMPARE(run.answer().failure, AnalysisFailure::None);
+    QCOMPARE(run.answer().fragment.toBytes(), gbk(analysisTable));
+    QCOMPARE(proxy.requestLines(),
+             QList<QByteArray>{"GET http://site.invalid/xm/?q=%B3%C2%CE%B0&t=0 HTTP/1.1"});
+    const QByteArray head = proxy.requestHeads().constFirst();
+    QVERIFY2(head.contains("\r\nHost: site.invalid\r\n"), head.constData());
+    QVERIFY2(head.contains("\r\nProxy-Authorization: Basic " +
+                           QByteArray("user:secret").toBase64() + "\r\n"),
+             head.constData());
+}
+
+void AnalysisTest::cookies_areKeptForTheSite()
+{
+    LoopbackHttpServer server;
+    QVERIFY(server.listen());
+    LoopbackHttpServer::Response moved = LoopbackHttpServer::redirect("/moved");
+    moved.headers.append({QByteArrayLiteral("Set-Cookie"), QByteArrayLiteral("visit=1; Path=/")});
+    server.setResponse("/xm/", moved);
+    server.setResponse("/moved", LoopbackHttpServer::page(gbk(pageAround(analysisTable))));
+    AnalysisSettings settings;
+    settings.siteBase = server.baseUrl();
+    QueryRun run(settings);
+
+    run.query.queryNameAnalysis(toText(u"陈伟"));
+    QTRY_COMPARE_WITH_TIMEOUT(run.finished.count(), 1, answerWaitMs);
+    run.query.queryNameAnalysis(toText(u"陈伟"));
+    QTRY_COMPARE_WITH_TIMEOUT(run.finished.count(), 2, answerWaitMs);
+
+    QCOMPARE(run.answer(1).failure, AnalysisFailure::None);
+    const QList<QByteArray> heads = server.requestHeads();
+    QCOMPARE(heads.size(), 4);
+    QVERIFY(!heads[0].contains("Cookie:"));
+    for (qsizetype i = 1; i < heads.size(); ++i)
+        QVERIFY2(heads[i].contains("\r\nCookie: visit=1\r\n"), heads[i].constData());
 }
 
 void AnalysisTest::connectionRefused()

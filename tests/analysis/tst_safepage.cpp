@@ -6,6 +6,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QUrl site(u"http://www.123cha.com"_s);
+
 QString cutNote()
 {
     return u"<p>"_s + pageCutNote() + u"</p>"_s;
@@ -77,13 +79,13 @@ void AnalysisTest::safePage_writesTheAllowListOnly_data()
            uR"x(<td colspan="20" rowspan="1" bgcolor="#ffeedd" align="justify">甲</td>)x"
            uR"x(<td width="100%">乙</td></tr></table><font color="#ff0000">丙</font>)x"
            uR"x(<font size="7">丁</font><p align="left">戊</p>)x"_s;
-    QTest::newRow("web and in-page links kept")
+    QTest::newRow("web and in-page links kept, relative ones made absolute")
         << uR"x(<a href="http://a.cn/x?q=1&amp;t=0">一</a><a href="HTTPS://a.cn">二</a>)x"
            uR"x(<a href="/xm/?q=1">三</a><a href="#top">四</a><a href="">五</a>)x"
            uR"x(<a href="//a.cn/y">六</a><a name="top">七</a><a id="end"></a>)x"_s
         << uR"x(<a href="http://a.cn/x?q=1&amp;t=0">一</a><a href="HTTPS://a.cn">二</a>)x"
-           uR"x(<a href="/xm/?q=1">三</a><a href="#top">四</a><a href="">五</a>)x"
-           uR"x(<a href="//a.cn/y">六</a><a name="top">七</a><a name="end"></a>)x"_s;
+           uR"x(<a href="http://www.123cha.com/xm/?q=1">三</a><a href="#top">四</a><a href="">五</a>)x"
+           uR"x(<a href="http://a.cn/y">六</a><a name="top">七</a><a name="end"></a>)x"_s;
     QTest::newRow("links of other schemes give way to their text")
         << uR"x(<a href="javascript:alert(1)">一</a><a href="JaVa&#9;ScRipt:x">二</a>)x"
            uR"x(<a href=" data:text/html,x">三</a><a href="vbscript:x">四</a>)x"
@@ -92,7 +94,8 @@ void AnalysisTest::safePage_writesTheAllowListOnly_data()
         << u"一二三四五六七"_s;
     QTest::newRow("texts and attributes escaped")
         << uR"x(<p>&lt;script&gt;alert("x") &amp; 'y'</p><a href='/x?a="b"&lt;'>链</a>)x"_s
-        << uR"x(<p>&lt;script&gt;alert("x") &amp; 'y'</p><a href="/x?a=&quot;b&quot;&lt;">链</a>)x"_s;
+        << uR"x(<p>&lt;script&gt;alert("x") &amp; 'y'</p>)x"
+           uR"x(<a href="http://www.123cha.com/x?a=&quot;b&quot;&lt;">链</a>)x"_s;
     // The parser reads control characters as U+FFFD, and a reference to U+0000 too.
     QTest::newRow("control characters left out, tabs and line breaks kept")
         << u"甲\u0001乙\u007F丙\u0085丁\uFEFF戊&#0;己&#x7f;&#x1b;庚\t辛\n壬"_s
@@ -106,9 +109,62 @@ void AnalysisTest::safePage_writesTheAllowListOnly()
     QFETCH(QString, fragment);
     QFETCH(QString, written);
 
-    QCOMPARE(safePageHtml(fragment), written);
-    QCOMPARE(safeAnalysisPage(toText(fragment)), written);
-    QCOMPARE(safePageHtml(written), written);
+    QCOMPARE(safePageHtml(fragment, site), written);
+    QCOMPARE(safeAnalysisPage(toText(fragment), site), written);
+    QCOMPARE(safePageHtml(written, site), written);
+}
+
+void AnalysisTest::safePage_makesLinksAbsolute_data()
+{
+    QTest::addColumn<QUrl>("from"); // the site's address
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<QString>("written"); // null: the link gives way to its text
+
+    // Each would lead a saved page's reader to a file of their own, or to a share.
+    QTest::newRow("root-relative")
+        << site << u"/etc/passwd"_s << u"http://www.123cha.com/etc/passwd"_s;
+    QTest::newRow("parent-relative")
+        << site << u"../../../../root/.bashrc"_s << u"http://www.123cha.com/root/.bashrc"_s;
+    QTest::newRow("backslashes") << site << u"\\\\127.0.0.1\\share\\x"_s
+                                 << u"http://127.0.0.1/share/x"_s;
+    QTest::newRow("protocol-relative") << site << u"//host/x"_s << u"http://host/x"_s;
+    QTest::newRow("relative") << site << u"x.php?m=陈伟#end"_s
+                              << u"http://www.123cha.com/x.php?m=陈伟#end"_s;
+    QTest::newRow("dot segments") << site << u"./a/./b/../c/.."_s << u"http://www.123cha.com/a/"_s;
+    QTest::newRow("a query alone") << site << u"?q=1"_s << u"http://www.123cha.com/?q=1"_s;
+    QTest::newRow("backslashes in the query stay")
+        << site << u"/a\\b?c\\d#e\\f"_s << u"http://www.123cha.com/a/b?c\\d#e\\f"_s;
+    // As browsers read them: the site's scheme alone is relative, another's leads to a host.
+    QTest::newRow("the site's scheme without slashes")
+        << site << u"http:/etc/passwd"_s << u"http://www.123cha.com/etc/passwd"_s;
+    QTest::newRow("another scheme without slashes")
+        << site << u"HTTPS:evil.cn\\x"_s << u"https://evil.cn/x"_s;
+    QTest::newRow("backslashes after the scheme")
+        << site << u"http:\\\\evil.cn\\x"_s << u"http://evil.cn/x"_s;
+    QTest::newRow("three slashes") << site << u"http:///etc/passwd"_s << u"http://etc/passwd"_s;
+    QTest::newRow("no host") << site << u"http://"_s << QString();
+    QTest::newRow("no host after two slashes") << site << u"//?x"_s << QString();
+    QTest::newRow("absolute, kept as written")
+        << site << u"HTTP://a.cn/b/../c?d=陈"_s << u"HTTP://a.cn/b/../c?d=陈"_s;
+    QTest::newRow("a file") << site << u"file:///etc/passwd"_s << QString();
+    QTest::newRow("a mirror with a path and credentials")
+        << QUrl(u"http://user:secret@127.0.0.1:8080/mirror/"_s) << u"x/../y"_s
+        << u"http://127.0.0.1:8080/mirror/y"_s;
+    QTest::newRow("no web site to resolve against") << QUrl() << u"/etc/passwd"_s << QString();
+    QTest::newRow("no web site, absolute") << QUrl() << u"https://a.cn/"_s << u"https://a.cn/"_s;
+}
+
+void AnalysisTest::safePage_makesLinksAbsolute()
+{
+    QFETCH(QUrl, from);
+    QFETCH(QString, href);
+    QFETCH(QString, written);
+    const QString link = u"<a href=\""_s + href + u"\">链</a>"_s;
+    const QString expected =
+        written.isNull() ? u"链"_s : u"<a href=\""_s + written + u"\">链</a>"_s;
+
+    QCOMPARE(safePageHtml(link, from), expected);
+    QCOMPARE(safePageHtml(expected, from), expected);
 }
 
 void AnalysisTest::safePage_cutsWhatGoesPastALimit_data()
@@ -127,10 +183,47 @@ void AnalysisTest::safePage_cutsWhatGoesPastALimit_data()
     QTest::newRow("elements") << u"<b>一</b><i>二</i><br><u>三</u>"_s
                               << limitsWith([](SafePageLimits &limits) { limits.maxElements = 3; })
                               << u"<b>一</b><i>二</i><br>"_s + cutNote();
-    QTest::newRow("table cells")
+    // The cells of the grid Qt lays a table out on count, not the cells written: a row takes as
+    // many as the table is wide, and a cell that spans rows pushes the cells below it to the right.
+    QTest::newRow("table cells, every row as wide as the table")
         << u"<table><tr><td>一</td><td>二</td></tr><tr><td>三</td></tr></table>后"_s
-        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 2; })
-        << u"<table><tr><td>一</td><td>二</td></tr><tr></tr></table>"_s + cutNote();
+        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 3; })
+        << u"<table><tr><td>一</td><td>二</td></tr></table>"_s + cutNote();
+    QTest::newRow("column spans narrowed to what is left")
+        << u"<table><tr><td colspan=3>一</td><td colspan=3>二</td><td>三</td></tr></table>后"_s
+        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 4; })
+        << uR"(<table><tr><td colspan="3">一</td><td colspan="1">二</td></tr></table>)"_s +
+               cutNote();
+    QTest::newRow("row spans pushing cells to the right")
+        << u"<table><tr><td rowspan=3>一</td></tr><tr><td>二</td></tr><tr><td>三</td></tr></table>"_s
+        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 5; })
+        << uR"(<table><tr><td rowspan="3">一</td></tr><tr><td>二</td></tr></table>)"_s + cutNote();
+    QTest::newRow("row spans, within the limit")
+        << u"<table><tr><td rowspan=3>一</td></tr><tr><td>二</td></tr><tr><td>三</td></tr></table>"_s
+        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 6; })
+        << uR"(<table><tr><td rowspan="3">一</td></tr><tr><td>二</td></tr><tr><td>三</td></tr>)"
+           uR"(</table>)"_s;
+    QTest::newRow("both spans")
+        << u"<table><tr><td colspan=2 rowspan=2>一</td><td>二</td></tr><tr><td>三</td></tr></table>"_s
+        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 5; })
+        << uR"(<table><tr><td colspan="2" rowspan="2">一</td><td>二</td></tr></table>)"_s +
+               cutNote();
+    // Each row's cells start past all those above: 6 cells written, a grid of 3 by 12 for Qt.
+    const QString spanned = uR"(<td colspan="2" rowspan="9">x</td><td colspan="2" rowspan="9">)"
+                            uR"(y</td>)"_s;
+    QTest::newRow("overlapping row spans")
+        << u"<table>"_s + u"<tr><td colspan=2 rowspan=9>x<td colspan=2 rowspan=9>y"_s.repeated(3)
+        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 35; })
+        << u"<table><tr>"_s + spanned + u"</tr><tr>"_s + spanned +
+               uR"(</tr><tr><td colspan="2" rowspan="9">x</td><td colspan="1" rowspan="9">y</td>)"
+               uR"(</tr></table>)"_s +
+               cutNote();
+    QTest::newRow("the grids of all tables together")
+        << u"<table><tr><td><table><tr><td colspan=3>内</td></tr></table></td><td>外</td></tr>"
+           u"</table>"_s
+        << limitsWith([](SafePageLimits &limits) { limits.maxTableCells = 4; })
+        << uR"(<table><tr><td><table><tr><td colspan="3">内</td></tr></table></td></tr></table>)"_s +
+               cutNote();
     QTest::newRow("list items") << u"<ul><li>一<li>二</ul><ol><li>三</ol>"_s
                                 << limitsWith(
                                        [](SafePageLimits &limits) { limits.maxListItems = 2; })
@@ -170,9 +263,9 @@ void AnalysisTest::safePage_cutsWhatGoesPastALimit()
     QFETCH(SafePageLimits, limits);
     QFETCH(QString, written);
 
-    QCOMPARE(safePageHtml(fragment, limits), written);
+    QCOMPARE(safePageHtml(fragment, site, limits), written);
     // The note counts against no limit, so that the page reads back as it is.
-    QCOMPARE(safePageHtml(written, limits), written);
+    QCOMPARE(safePageHtml(written, site, limits), written);
 }
 
 void AnalysisTest::safePage_breaksLongRuns_data()
@@ -207,6 +300,6 @@ void AnalysisTest::safePage_breaksLongRuns()
     SafePageLimits limits;
     limits.maxUnbrokenRun = 4;
 
-    QCOMPARE(safePageHtml(fragment, limits), written);
-    QCOMPARE(safePageHtml(written, limits), written);
+    QCOMPARE(safePageHtml(fragment, site, limits), written);
+    QCOMPARE(safePageHtml(written, site, limits), written);
 }

@@ -124,6 +124,7 @@ private Q_SLOTS:
     void save_proposesNameFromTitle_data();
     void save_proposesNameFromTitle();
     void save_failure_isReported();
+    void save_linksOnlyToWebAddressesOrWithinThePage();
 
     void view_opensOnlyWebLinks_data();
     void view_opensOnlyWebLinks();
@@ -604,6 +605,44 @@ void AnalysisRunTest::save_failure_isReported()
     QVERIFY(fixture.dialogs.messages.constFirst().warning);
 }
 
+// A browser opening the saved file resolves a relative link against the file, so each of these
+// would lead it to a local file or a share: the page shown, and so the page saved, holds each made
+// absolute against the site's address.
+void AnalysisRunTest::save_linksOnlyToWebAddressesOrWithinThePage()
+{
+    MainWindowFixture &fixture = *m_fixture;
+    m_server->setResponse(
+        "/xm/",
+        LoopbackHttpServer::page(toGb18030(
+            uR"(<table id="r"><tr><td><a href="/etc/passwd">一</a>)"
+            uR"(<a href="../../../../root/.bashrc">二</a><a href="\\127.0.0.1\share\x">三</a>)"
+            uR"(<a href="//host/x">四</a><a href="x.htm?m=陈">五</a><a href="#end">六</a>)"
+            uR"(<a href="file:///etc/passwd">七</a><a name="end">八</a></td></tr></table>)"
+            uR"(<div id="footer">)"_s)));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"[陈伟].htm"_s);
+    ResultWindowScript script(fixture.window.get());
+    script.whileOpen = [&](ResultWindow *window) {
+        fixture.dialogs.saveAnswers = {path};
+        QTest::mouseClick(window->findChild<QPushButton *>(u"按钮1"_s), Qt::LeftButton);
+    };
+    fixture.dialogs.textAnswers = {u"陈伟"_s};
+    fixture.menuItem(u"分析指定姓名"_s)->trigger();
+
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString page = QStringDecoder("GB18030").decode(saved.readAll());
+    QStringList links;
+    static const QRegularExpression href(u"href=\"([^\"]*)\""_s);
+    for (const QRegularExpressionMatch &match : href.globalMatch(page))
+        links.append(match.captured(1));
+    const QString site = m_server->baseUrl().toString();
+    QCOMPARE(links, QStringList({site + u"/etc/passwd"_s, site + u"/root/.bashrc"_s,
+                                 u"http://127.0.0.1/share/x"_s, u"http://host/x"_s,
+                                 site + u"/x.htm?m=陈"_s, u"#end"_s}));
+    QVERIFY(page.contains(u"七"_s));
+}
+
 void AnalysisRunTest::view_opensOnlyWebLinks_data()
 {
     QTest::addColumn<QString>("link");
@@ -612,6 +651,9 @@ void AnalysisRunTest::view_opensOnlyWebLinks_data()
     QTest::newRow("search") << u"http://www.google.com/search?hl=zh-CN&q=x"_s
                             << QUrl(u"http://www.google.com/search?hl=zh-CN&q=x"_s);
     QTest::newRow("https") << u"https://example.org/"_s << QUrl(u"https://example.org/"_s);
+    QTest::newRow("parent-relative")
+        << u"../../../../root/.bashrc"_s << QUrl(u"http://site.example/root/.bashrc"_s);
+    QTest::newRow("protocol-relative") << u"//host/x"_s << QUrl(u"http://host/x"_s);
     QTest::newRow("file") << u"file:///etc/passwd"_s << QUrl();
     QTest::newRow("script") << u"javascript:alert(1)"_s << QUrl();
     QTest::newRow("mail") << u"mailto:someone@example.org"_s << QUrl();

@@ -49,7 +49,7 @@ void layOut(AnalysisView &view)
 
 void show(AnalysisView &view, const QString &fragment)
 {
-    view.setHtml(safeAnalysisPage(toText(fragment)));
+    view.setHtml(safeAnalysisPage(toText(fragment), site));
     layOut(view);
 }
 
@@ -67,6 +67,23 @@ int tableDepth(QTextFrame *root)
             frames.emplace_back(child, here);
     }
     return deepest;
+}
+
+// The cells of the grids Qt made of the document's tables, all together: every row of a table as
+// wide as the table.
+qint64 gridCells(QTextFrame *root)
+{
+    qint64 cells = 0;
+    std::vector<QTextFrame *> frames{root};
+    while (!frames.empty()) {
+        QTextFrame *const frame = frames.back();
+        frames.pop_back();
+        if (const auto *table = qobject_cast<QTextTable *>(frame))
+            cells += qint64(table->rows()) * table->columns();
+        for (QTextFrame *child : frame->childFrames())
+            frames.push_back(child);
+    }
+    return cells;
 }
 
 // Whether the document holds an image (its character U+FFFC with an image format).
@@ -112,6 +129,8 @@ private Q_SLOTS:
     void ordinaryPage_showsItsText();
     void hostilePage_isBounded_data();
     void hostilePage_isBounded();
+    void spannedTables_countAsQtLaysThemOut_data();
+    void spannedTables_countAsQtLaysThemOut();
     void images_loadNoFile_data();
     void images_loadNoFile();
     void links_data();
@@ -159,6 +178,19 @@ void AnalysisViewTest::hostilePage_isBounded_data()
     QTest::newRow("one Greek word") << QString(1'000'000, u'α') << 10 << true;
     QTest::newRow("one word without breaks")
         << u"<nobr>"_s + QString(200'000, u'x') + u"</nobr>"_s << 10 << false;
+    // A few thousand cells that Qt once made a grid of millions of, for minutes.
+    QTest::newRow("cells spanning columns")
+        << u"<table><tr>"_s + u"<td colspan=20>陈"_s.repeated(5'000) << limits.maxTableCells + 10
+        << true;
+    QTest::newRow("cells spanning rows")
+        << u"<table>"_s + u"<tr><td rowspan=100>陈"_s.repeated(5'000) << limits.maxTableCells + 10
+        << true;
+    QTest::newRow("cells spanning both")
+        << u"<table>"_s + u"<tr><td colspan=20 rowspan=100>陈"_s.repeated(5'000)
+        << limits.maxTableCells + 10 << true;
+    QTest::newRow("rows of cells spanning both")
+        << u"<table>"_s + (u"<tr>"_s + u"<td colspan=20 rowspan=100>"_s.repeated(120)).repeated(25)
+        << limits.maxTableCells + 10 << true;
 }
 
 void AnalysisViewTest::hostilePage_isBounded()
@@ -175,6 +207,7 @@ void AnalysisViewTest::hostilePage_isBounded()
     QVERIFY2(view.document()->blockCount() <= maxBlocks,
              qPrintable(QString::number(view.document()->blockCount())));
     QVERIFY(tableDepth(view.document()->rootFrame()) <= limits.maxTableDepth);
+    QVERIFY(gridCells(view.document()->rootFrame()) <= limits.maxTableCells);
     const QString text = view.toPlainText();
     QCOMPARE(text.endsWith(pageCutNote()), cut);
     // No line longer than the view can break in linear time.
@@ -183,6 +216,58 @@ void AnalysisViewTest::hostilePage_isBounded()
         run = c.isSpace() || c == QChar(0x200B) || c.script() == QChar::Script_Han ? 0 : run + 1;
         QVERIFY(run <= limits.maxUnbrokenRun);
     }
+}
+
+void AnalysisViewTest::spannedTables_countAsQtLaysThemOut_data()
+{
+    QTest::addColumn<QString>("fragment");
+
+    QTest::newRow("column spans")
+        << u"<table><tr><td colspan=3>a<td colspan=2>b<tr><td>c<td colspan=9>d</table>"_s;
+    QTest::newRow("row spans")
+        << u"<table><tr><td rowspan=3>a<td>b<tr><td>c<td rowspan=2>d<tr><td>e<td>f<td>g</table>"_s;
+    QTest::newRow("both spans")
+        << u"<table><tr><td colspan=2 rowspan=2>a<td>b<tr><td>c<td colspan=3>d<tr><td>e</table>"_s;
+    QTest::newRow("overlapping row spans")
+        << u"<table>"_s + (u"<tr>"_s + u"<td colspan=3 rowspan=4>x"_s.repeated(3)).repeated(5) +
+               u"</table>"_s;
+    // Qt skips a spanned column by the span last placed in it, whatever lies under it.
+    QTest::newRow("a wide cell across a row span")
+        << u"<table><tr><td>a<td rowspan=5>b<tr><td colspan=3>c<tr><td>d<td>e<td>f</table>"_s;
+    QTest::newRow("spans past the last row and the widest row")
+        << u"<table><tr><td rowspan=50 colspan=4>a<tr><td>b</table>"_s;
+    QTest::newRow("sections and empty rows")
+        << u"<table><thead><tr><td colspan=2>h</thead><tbody><tr></tr><tr><td rowspan=2>a<td>b"
+           u"<tr><td>c</tbody><tfoot><tr><td>f</tfoot></table>"_s;
+    QTest::newRow("tables in tables")
+        << u"<table><tr><td><table><tr><td colspan=3>a<tr><td rowspan=2>b</table><td>c<tr>"
+           u"<td colspan=2>d</table><table><tr><td>e<td>f</table>"_s;
+}
+
+// The writer counts the grid Qt makes of each table exactly: the page as Qt reads it fits a limit
+// of that many cells whole, and is cut at one fewer.
+void AnalysisViewTest::spannedTables_countAsQtLaysThemOut()
+{
+    QFETCH(QString, fragment);
+    QTextDocument asQtReadsIt;
+    asQtReadsIt.setHtml(fragment);
+    const qint64 cells = gridCells(asQtReadsIt.rootFrame());
+    QVERIFY(cells > 0);
+    SafePageLimits limits;
+
+    limits.maxTableCells = int(cells);
+    const QString whole = safePageHtml(fragment, site, limits);
+    QVERIFY2(!whole.contains(pageCutNote()), qPrintable(whole));
+    QTextDocument shown;
+    shown.setHtml(whole);
+    QCOMPARE(gridCells(shown.rootFrame()), cells);
+    QCOMPARE(shown.toPlainText(), asQtReadsIt.toPlainText());
+
+    limits.maxTableCells = int(cells) - 1;
+    const QString cut = safePageHtml(fragment, site, limits);
+    QVERIFY2(cut.endsWith(pageCutNote() + u"</p>"_s), qPrintable(cut));
+    shown.setHtml(cut);
+    QVERIFY(gridCells(shown.rootFrame()) < cells);
 }
 
 void AnalysisViewTest::images_loadNoFile_data()
