@@ -2,14 +2,25 @@
 
 #include <QHash>
 
-namespace {
-
-template<typename... Handlers> struct Overloaded : Handlers...
+ShortlistEdit ShortlistEdit::add(ShortlistEntry entry)
 {
-    using Handlers::operator()...;
-};
+    return {Kind::Add, std::move(entry)};
+}
 
-} // namespace
+ShortlistEdit ShortlistEdit::remove(const QString &name)
+{
+    ShortlistEdit edit{Kind::Remove, {}};
+    edit.entry.name = name;
+    return edit;
+}
+
+ShortlistEdit ShortlistEdit::setNote(const QString &name, const QString &note)
+{
+    ShortlistEdit edit{Kind::SetNote, {}};
+    edit.entry.name = name;
+    edit.entry.note = note;
+    return edit;
+}
 
 QList<ShortlistEntry> applyShortlistEdits(QList<ShortlistEntry> entries,
                                           const QList<ShortlistEdit> &edits)
@@ -24,29 +35,28 @@ QList<ShortlistEntry> applyShortlistEdits(QList<ShortlistEntry> entries,
     bool anyRemoved = false;
 
     for (const ShortlistEdit &edit : edits) {
-        std::visit(Overloaded{
-                       [&](const ShortlistAdd &add) {
-                           if (index.contains(add.entry.name))
-                               return;
-                           index.insert(add.entry.name, entries.size());
-                           entries.append(add.entry);
-                           removed.append(false);
-                       },
-                       [&](const ShortlistRemove &remove) {
-                           const auto found = index.constFind(remove.name);
-                           if (found == index.cend())
-                               return;
-                           removed[*found] = true;
-                           anyRemoved = true;
-                           index.erase(found);
-                       },
-                       [&](const ShortlistSetNote &setNote) {
-                           const auto found = index.constFind(setNote.name);
-                           if (found != index.cend())
-                               entries[*found].note = setNote.note;
-                       },
-                   },
-                   edit);
+        const QString &name = edit.entry.name;
+        const auto found = index.constFind(name);
+        switch (edit.kind) {
+        case ShortlistEdit::Kind::Add:
+            if (found != index.cend())
+                break;
+            index.insert(name, entries.size());
+            entries.append(edit.entry);
+            removed.append(false);
+            break;
+        case ShortlistEdit::Kind::Remove:
+            if (found == index.cend())
+                break;
+            removed[*found] = true;
+            anyRemoved = true;
+            index.erase(found);
+            break;
+        case ShortlistEdit::Kind::SetNote:
+            if (found != index.cend())
+                entries[*found].note = edit.entry.note;
+            break;
+        }
     }
 
     if (anyRemoved) {

@@ -17,6 +17,8 @@ struct ShortlistSource
 
     friend bool operator==(const ShortlistSource &, const ShortlistSource &) = default;
 };
+// Moved in memory as a whole when a list grows, as its parts are.
+Q_DECLARE_TYPEINFO(ShortlistSource, Q_RELOCATABLE_TYPE);
 
 // A name a parent keeps. Only what the parent chose is kept; what follows from the name (its
 // reading, grids, warnings) is worked out again whenever it is shown.
@@ -31,6 +33,7 @@ struct ShortlistEntry
 
     friend bool operator==(const ShortlistEntry &, const ShortlistEntry &) = default;
 };
+Q_DECLARE_TYPEINFO(ShortlistEntry, Q_RELOCATABLE_TYPE);
 
 // Bounds on what an entry holds, in UTF-16 units: far beyond any real name, note or line of verse,
 // they keep a damaged or hostile file from filling the memory or the window.

@@ -1,13 +1,11 @@
 #include "shortlistfile.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-#include <QJsonValue>
+#include "jsonreader.h"
+
 #include <QSet>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 
@@ -19,25 +17,88 @@ constexpr auto formatName = "namrix-shortlist"_L1;
 
 // --- reading ---
 
-std::optional<qint64> integerOf(const QJsonValue &value, qint64 lowest, qint64 highest)
+// A number field holds NaN while it has no number.
+constexpr double noNumber = std::numeric_limits<double>::quiet_NaN();
+
+std::optional<qint64> integerOf(double number, qint64 lowest, qint64 highest)
 {
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (std::trunc(number) != number || number < double(lowest) || number > double(highest))
+    // NaN fails every comparison.
+    if (!(std::trunc(number) == number && number >= double(lowest) && number <= double(highest)))
         return std::nullopt;
     return qint64(number);
 }
 
-// A field that may be left out: absent reads as empty, anything but a string as damaged.
-std::optional<QString> optionalString(const QJsonObject &object, QLatin1StringView key)
+// The reading of a member's value into a field. A value of another kind leaves the field without
+// a value, and is read past all the same: a later member of the same name sets the field again,
+// as QJsonDocument has it. False only when the text is not JSON.
+
+bool readMember(JsonReader &reader, std::optional<QString> &field)
 {
-    const QJsonValue value = object.value(key);
-    if (value.isUndefined())
-        return QString();
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
+    const qsizetype at = reader.position();
+    if (reader.nextIsString() && (field = reader.readString()))
+        return true;
+    field.reset();
+    reader.setPosition(at);
+    return reader.skipValue();
+}
+
+bool readMember(JsonReader &reader, double &field)
+{
+    field = noNumber;
+    if (!reader.nextIsNumber())
+        return reader.skipValue();
+    const std::optional<double> number = reader.readNumber();
+    field = number.value_or(noNumber);
+    return number.has_value();
+}
+
+bool readMarks(JsonReader &reader, std::optional<QList<qsizetype>> &field)
+{
+    if (!reader.nextIsArray()) {
+        field.reset();
+        return reader.skipValue();
+    }
+    field.emplace();
+    bool valid = true;
+    const bool read = reader.readArray([&] {
+        double number = noNumber;
+        if (!readMember(reader, number))
+            return false;
+        const std::optional<qint64> mark = integerOf(number, 0, maxShortlistLineLength);
+        // More marks than a line can hold are no marks of one.
+        valid = valid && mark && field->size() < maxShortlistLineLength;
+        if (valid)
+            field->append(qsizetype(*mark));
+        return true;
+    });
+    if (!valid)
+        field.reset();
+    return read;
+}
+
+bool readSource(JsonReader &reader, std::optional<ShortlistSource> &field)
+{
+    if (!reader.nextIsObject()) {
+        field.reset();
+        return reader.skipValue();
+    }
+    std::optional<QString> place = QString();
+    std::optional<QString> line = QString();
+    std::optional<QList<qsizetype>> marks = QList<qsizetype>();
+    const bool read = reader.readObject([&](QByteArrayView key) {
+        if (key == "place")
+            return readMember(reader, place);
+        if (key == "line")
+            return readMember(reader, line);
+        if (key == "marks")
+            return readMarks(reader, marks);
+        return reader.skipValue();
+    });
+    if (place && line && marks)
+        field = ShortlistSource{*place, *line, *marks};
+    else
+        field.reset();
+    return read;
 }
 
 int digitsAt(QStringView text, qsizetype at, qsizetype count)
@@ -53,7 +114,7 @@ int digitsAt(QStringView text, qsizetype at, qsizetype count)
 }
 
 // The form this program writes, 2026-12-13T14:51:00.000Z, read without the general parser, which
-// takes most of the time of reading a long list.
+// is slow for a long list.
 QDateTime parseWrittenTime(QStringView text)
 {
     if (text.size() != 24 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' ||
@@ -79,54 +140,36 @@ QDateTime parseTime(const QString &text)
     return time.toUTC();
 }
 
-std::optional<ShortlistSource> parseSource(const QJsonValue &value)
+// One entry of "names"; nothing when it is not one the store can keep.
+std::optional<ShortlistEntry> readEntry(JsonReader &reader)
 {
-    if (!value.isObject())
+    if (!reader.nextIsObject())
         return std::nullopt;
-    const QJsonObject object = value.toObject();
-    const std::optional<QString> place = optionalString(object, "place"_L1);
-    const std::optional<QString> line = optionalString(object, "line"_L1);
-    if (!place || !line)
-        return std::nullopt;
-    ShortlistSource source{*place, *line, {}};
-    const QJsonValue marks = object.value("marks"_L1);
-    if (!marks.isUndefined()) {
-        if (!marks.isArray())
-            return std::nullopt;
-        const QJsonArray array = marks.toArray();
-        if (array.size() > source.line.size())
-            return std::nullopt;
-        source.marks.reserve(array.size());
-        for (const QJsonValue mark : array) {
-            const std::optional<qint64> position = integerOf(mark, 0, maxShortlistLineLength);
-            if (!position)
-                return std::nullopt;
-            source.marks.append(qsizetype(*position));
+    std::optional<QString> name;
+    double surnameLength = noNumber;
+    std::optional<QString> note = QString();
+    std::optional<QString> added;
+    std::optional<ShortlistSource> source;
+    bool sourceGiven = false;
+    const bool read = reader.readObject([&](QByteArrayView key) {
+        if (key == "name")
+            return readMember(reader, name);
+        if (key == "surnameLength")
+            return readMember(reader, surnameLength);
+        if (key == "note")
+            return readMember(reader, note);
+        if (key == "added")
+            return readMember(reader, added);
+        if (key == "source") {
+            sourceGiven = true;
+            return readSource(reader, source);
         }
-    }
-    return source;
-}
-
-std::optional<ShortlistEntry> parseEntry(const QJsonValue &value)
-{
-    if (!value.isObject())
+        return reader.skipValue();
+    });
+    const std::optional<qint64> surname = integerOf(surnameLength, 0, maxShortlistNameLength);
+    if (!read || !name || !surname || !note || !added || (sourceGiven && !source))
         return std::nullopt;
-    const QJsonObject object = value.toObject();
-    const QJsonValue name = object.value("name"_L1);
-    const std::optional<qint64> surnameLength =
-        integerOf(object.value("surnameLength"_L1), 0, maxShortlistNameLength);
-    const std::optional<QString> note = optionalString(object, "note"_L1);
-    const QJsonValue added = object.value("added"_L1);
-    if (!name.isString() || !surnameLength || !note || !added.isString())
-        return std::nullopt;
-    ShortlistEntry entry{name.toString(), qsizetype(*surnameLength), *note,
-                         parseTime(added.toString()), std::nullopt};
-    const QJsonValue source = object.value("source"_L1);
-    if (!source.isUndefined()) {
-        entry.source = parseSource(source);
-        if (!entry.source)
-            return std::nullopt;
-    }
+    ShortlistEntry entry{*name, qsizetype(*surname), *note, parseTime(*added), source};
     if (!isValidShortlistEntry(entry))
         return std::nullopt;
     return entry;
@@ -134,39 +177,76 @@ std::optional<ShortlistEntry> parseEntry(const QJsonValue &value)
 
 // --- writing ---
 
+// Writes the string as UTF-8 straight into `out`, escaping what JSON needs escaped. A byte-order
+// mark is escaped too: QJsonDocument leaves one out at the start of a string written plain.
+// `text` is well-formed UTF-16, as every text of a valid entry is.
 void appendJsonString(QByteArray &out, QStringView text)
 {
     static constexpr char hex[] = "0123456789abcdef";
-    out.append('"');
-    const QByteArray utf8 = text.toUtf8();
-    for (const char byte : utf8) {
-        switch (byte) {
-        case '"':
-            out.append("\\\"");
-            break;
-        case '\\':
-            out.append("\\\\");
-            break;
-        case '\n':
-            out.append("\\n");
-            break;
-        case '\r':
-            out.append("\\r");
-            break;
-        case '\t':
-            out.append("\\t");
-            break;
+    // Written through a pointer into room for the longest form, six bytes a unit (\u001f).
+    const qsizetype start = out.size();
+    out.resize(start + 2 + 6 * text.size());
+    char *at = out.data() + start;
+    const auto put = [&at](std::initializer_list<char> bytes) {
+        for (const char byte : bytes)
+            *at++ = byte;
+    };
+    *at++ = '"';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        switch (unit) {
+        case u'"':
+            put({'\\', '"'});
+            continue;
+        case u'\\':
+            put({'\\', '\\'});
+            continue;
+        case u'\n':
+            put({'\\', 'n'});
+            continue;
+        case u'\r':
+            put({'\\', 'r'});
+            continue;
+        case u'\t':
+            put({'\\', 't'});
+            continue;
+        case 0xFEFF:
+            put({'\\', 'u', 'f', 'e', 'f', 'f'});
+            continue;
         default:
-            if (static_cast<unsigned char>(byte) < 0x20) {
-                out.append("\\u00");
-                out.append(hex[(byte >> 4) & 0xF]);
-                out.append(hex[byte & 0xF]);
-            } else {
-                out.append(byte);
-            }
+            break;
+        }
+        if (unit < 0x20) {
+            put({'\\', 'u', '0', '0', hex[unit >> 4], hex[unit & 0xF]});
+        } else if (unit < 0x80) {
+            *at++ = char(unit);
+        } else if (unit < 0x800) {
+            put({char(0xC0 | (unit >> 6)), char(0x80 | (unit & 0x3F))});
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
+                   text[i + 1].isLowSurrogate()) {
+            const char32_t codePoint = QChar::surrogateToUcs4(unit, text[++i].unicode());
+            put({char(0xF0 | (codePoint >> 18)), char(0x80 | ((codePoint >> 12) & 0x3F)),
+                 char(0x80 | ((codePoint >> 6) & 0x3F)), char(0x80 | (codePoint & 0x3F))});
+        } else {
+            put({char(0xE0 | (unit >> 12)), char(0x80 | ((unit >> 6) & 0x3F)),
+                 char(0x80 | (unit & 0x3F))});
         }
     }
-    out.append('"');
+    *at++ = '"';
+    out.truncate(at - out.constData());
+}
+
+// A count or a position, never negative.
+void appendNumber(QByteArray &out, qsizetype value)
+{
+    char digits[20];
+    int length = 0;
+    do {
+        digits[length++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (length > 0)
+        out.append(digits[--length]);
 }
 
 void appendDigits(QByteArray &out, int value, int width)
@@ -206,7 +286,7 @@ void appendEntry(QByteArray &out, const ShortlistEntry &entry)
     out.append("    {\"name\": ");
     appendJsonString(out, entry.name);
     out.append(", \"surnameLength\": ");
-    out.append(QByteArray::number(entry.surnameLength));
+    appendNumber(out, entry.surnameLength);
     out.append(", \"note\": ");
     appendJsonString(out, entry.note);
     out.append(", \"added\": ");
@@ -220,7 +300,7 @@ void appendEntry(QByteArray &out, const ShortlistEntry &entry)
         for (qsizetype i = 0; i < entry.source->marks.size(); ++i) {
             if (i > 0)
                 out.append(", ");
-            out.append(QByteArray::number(entry.source->marks[i]));
+            appendNumber(out, entry.source->marks[i]);
         }
         out.append("]}");
     }
@@ -232,38 +312,52 @@ void appendEntry(QByteArray &out, const ShortlistEntry &entry)
 ShortlistFileContent parseShortlistFile(QByteArrayView bytes)
 {
     using Status = ShortlistFileContent::Status;
-    if (bytes.size() > maxShortlistFileSize)
-        return {};
-    QJsonParseError error;
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromRawData(bytes.data(), bytes.size()), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return {};
-    const QJsonObject top = document.object();
-    if (top.value("format"_L1) != QJsonValue(formatName))
-        return {};
-    const std::optional<qint64> version =
-        integerOf(top.value("version"_L1), 1, std::numeric_limits<qint64>::max());
-    if (!version)
-        return {};
-    if (*version > shortlistFileVersion)
-        return {Status::Newer, {}};
-    const QJsonValue names = top.value("names"_L1);
-    if (!names.isArray())
+    if (bytes.size() > maxShortlistFileSize || !isWellFormedUtf8(bytes))
         return {};
 
-    const QJsonArray array = names.toArray();
+    // What decides how to read the names comes first; "names" is looked at after the whole
+    // file is known to be JSON, and only in a file of a version this program reads.
+    JsonReader reader(bytes);
+    std::optional<QString> format;
+    double version = noNumber;
+    qsizetype namesAt = -1;
+    if (!reader.nextIsObject())
+        return {};
+    const bool read = reader.readObject([&](QByteArrayView key) {
+        if (key == "format")
+            return readMember(reader, format);
+        if (key == "version")
+            return readMember(reader, version);
+        if (key == "names")
+            namesAt = reader.nextIsArray() ? reader.position() : -1;
+        return reader.skipValue();
+    });
+    if (!read || !reader.atEnd() || format != formatName)
+        return {};
+    const std::optional<qint64> fileVersion =
+        integerOf(version, 1, std::numeric_limits<qint64>::max());
+    if (!fileVersion)
+        return {};
+    if (*fileVersion > shortlistFileVersion)
+        return {Status::Newer, {}};
+    if (namesAt < 0)
+        return {};
+
     ShortlistFileContent content{Status::Read, {}};
-    content.entries.reserve(array.size());
     QSet<QString> seen;
-    seen.reserve(array.size());
-    for (const QJsonValue value : array) {
-        std::optional<ShortlistEntry> entry = parseEntry(value);
+    // About a hundred bytes a name.
+    seen.reserve(bytes.size() / 100);
+    reader.setPosition(namesAt);
+    const bool namesRead = reader.readArray([&] {
+        std::optional<ShortlistEntry> entry = readEntry(reader);
         if (!entry || seen.contains(entry->name))
-            return {};
+            return false;
         seen.insert(entry->name);
         content.entries.append(std::move(*entry));
-    }
+        return true;
+    });
+    if (!namesRead)
+        return {};
     return content;
 }
 

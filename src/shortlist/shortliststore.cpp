@@ -181,7 +181,7 @@ ShortlistAddition ShortlistStore::add(const QList<ShortlistEntry> &entries)
         } else {
             adding.insert(entry.name);
             result.added.append(entry.name);
-            edits.append(ShortlistAdd{std::move(entry)});
+            edits.append(ShortlistEdit::add(std::move(entry)));
         }
     }
     change(std::move(edits));
@@ -199,7 +199,7 @@ qsizetype ShortlistStore::remove(const QStringList &names)
     for (const QString &name : names) {
         if (contains(name) && !removing.contains(name)) {
             removing.insert(name);
-            edits.append(ShortlistRemove{name});
+            edits.append(ShortlistEdit::remove(name));
         }
     }
     const qsizetype count = edits.size();
@@ -221,7 +221,7 @@ bool ShortlistStore::setNote(const QString &name, const QString &note)
     if (!isValidShortlistEntry(edited))
         return false;
     if (entry->note != note)
-        change({ShortlistSetNote{name, note}});
+        change({ShortlistEdit::setNote(name, note)});
     return true;
 }
 
@@ -234,7 +234,7 @@ void ShortlistStore::clear()
     QList<ShortlistEdit> edits;
     edits.reserve(m_entries.size());
     for (const ShortlistEntry &entry : std::as_const(m_entries))
-        edits.append(ShortlistRemove{entry.name});
+        edits.append(ShortlistEdit::remove(entry.name));
     change(std::move(edits));
 }
 
@@ -401,14 +401,14 @@ void ShortlistStore::showCurrent()
 {
     QList<ShortlistEntry> current = applyShortlistEdits(m_disk, m_pending);
     const ShortlistChange difference = shortlistChange(m_entries, current);
+    // Indexed anew even when nothing changed by name: a merge may have moved entries.
     m_entries = std::move(current);
-    if (difference.isEmpty())
-        return;
     m_index.clear();
     m_index.reserve(m_entries.size());
     for (qsizetype i = 0; i < m_entries.size(); ++i)
         m_index.insert(m_entries[i].name, i);
-    Q_EMIT changed(difference);
+    if (!difference.isEmpty())
+        Q_EMIT changed(difference);
 }
 
 void ShortlistStore::keepKnownAsPending()
@@ -416,7 +416,7 @@ void ShortlistStore::keepKnownAsPending()
     QList<ShortlistEdit> edits;
     edits.reserve(m_disk.size() + m_pending.size());
     for (const ShortlistEntry &entry : std::as_const(m_disk))
-        edits.append(ShortlistAdd{entry});
+        edits.append(ShortlistEdit::add(entry));
     edits.append(std::move(m_pending));
     m_pending = std::move(edits);
     forgetDisk();

@@ -23,18 +23,23 @@ struct ShortlistAddition
     QStringList refused;      // not a valid entry, or the store refuses changes
 };
 
-// The shortlist a parent keeps, in one file shared by every running copy of the program.
+// The shortlist a parent keeps, in one file shared by every running copy of the program (the
+// format: shortlistfile.h).
 //
 // Nothing is written, and no folder made, before the first change. Each change is written at
-// once, atomically, under a lock file beside the list, and applied to what is on disk at that
-// moment, so that two copies open at once lose nothing: additions of both stay, a removal stays
-// removed, note edits of both apply. A change that cannot be written stays in the list shown
-// and is written with the next write that succeeds (retry() tries at once). The file is watched:
-// when another copy changes it, the store reads it again and says what changed.
+// once, atomically, under a lock file beside the list (path + ".lock"; a lock left by a copy that
+// crashed is taken over), and applied to what is on disk at that moment, so that two copies open
+// at once lose nothing: additions of both stay, a removal stays removed, note edits of both apply.
+// A change that cannot be written stays in the list shown, is told, and is written with the next
+// write that succeeds (retry() tries at once). The file is watched: when another copy changes
+// it, the store reads it again and says what changed.
 //
 // A file that cannot be read as a shortlist is moved aside, untouched, under a new name beside
-// it, and the list starts empty; a file this user may not read is left where it is, and the store
-// then refuses changes rather than replace it.
+// it (shortlist.damaged-20261213-225100.json), never over an earlier one; found so when the store
+// loads, the list starts empty; found so while the store is open (and still so two seconds later,
+// as a program writing it in place may not have finished), the names the store shows are written
+// anew. A file this user may not read, or that is no file, is left where it is, and the store
+// refuses changes rather than replace it.
 class ShortlistStore : public QObject
 {
     Q_OBJECT
@@ -56,6 +61,7 @@ public:
     // In the order the names were added.
     [[nodiscard]] const QList<ShortlistEntry> &entries() const { return m_entries; }
     [[nodiscard]] bool contains(const QString &name) const { return m_index.contains(name); }
+    // The entry of that name, or nothing; valid until the list changes.
     [[nodiscard]] const ShortlistEntry *find(const QString &name) const;
     // The file could not be read: changes are refused until retry() reads it.
     [[nodiscard]] bool isReadOnly() const { return m_readOnlyReason.has_value(); }

@@ -69,6 +69,9 @@ void ShortlistFileTest::roundTrip_data()
     QTest::newRow("from the classics") << QList{fromTheClassics()};
     QTest::newRow("place without a line") << QList{placeOnly};
     QTest::newRow("no surname") << QList{noSurname};
+    // A reader may take it for the mark that starts a file and leave it out.
+    QTest::newRow("byte-order mark starting a name and a note")
+        << QList{entryNamed(u"\uFEFF陈一"_s, u"\uFEFF备注"_s)};
     QTest::newRow("first and last years") << QList{lateAndEarly, latest};
     QTest::newRow("several, in order")
         << QList{entryNamed(u"张三"_s), fromTheClassics(), entryNamed(u"李四"_s, u"备注"_s)};

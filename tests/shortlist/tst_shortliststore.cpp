@@ -1,3 +1,4 @@
+#include "shortlistchange.h"
 #include "shortlistfile.h"
 #include "shortliststore.h"
 #include "shortlisttesting.h"
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void keepsWhatWasChosen();
     void addSaysWhatItDid();
     void changedSaysWhatChanged();
+    void changeBetweenTwoLists_data();
+    void changeBetweenTwoLists();
     void damagedFileKeptAside_data();
     void damagedFileKeptAside();
     void damagedFileNeverReplacesAnEarlierOne();
@@ -172,6 +175,59 @@ void ShortlistStoreTest::changedSaysWhatChanged()
     QCOMPARE(lastChange().removed, QStringList{u"陈二"_s});
     QVERIFY(store.entries().isEmpty());
     QCOMPARE(namesAndNotesOnDisk(store.path()), QStringList());
+}
+
+void ShortlistStoreTest::changeBetweenTwoLists_data()
+{
+    // Lists as "name" or "name:note"; what changed as the names added, removed and updated.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("updated");
+
+    const QStringList none;
+    const QStringList abc{u"甲"_s, u"乙"_s, u"丙"_s};
+    QTest::newRow("nothing") << abc << abc << none << none << none;
+    QTest::newRow("a note in the middle")
+        << abc << QStringList{u"甲"_s, u"乙:注"_s, u"丙"_s} << none << none << QStringList{u"乙"_s};
+    QTest::newRow("added at the end")
+        << QStringList{u"甲"_s} << abc << QStringList{u"乙"_s, u"丙"_s} << none << none;
+    QTest::newRow("removed in the middle")
+        << abc << QStringList{u"甲"_s, u"丙"_s} << none << QStringList{u"乙"_s} << none;
+    QTest::newRow("another copy's name in between")
+        << QStringList{u"甲"_s, u"乙"_s} << QStringList{u"甲"_s, u"丁"_s, u"乙"_s}
+        << QStringList{u"丁"_s} << none << none;
+    QTest::newRow("from nothing") << none << abc << abc << none << none;
+    QTest::newRow("to nothing") << abc << none << none << abc << none;
+    QTest::newRow("removed and added anew with a note")
+        << QStringList{u"甲"_s, u"乙"_s} << QStringList{u"乙"_s, u"甲:注"_s} << none << none
+        << QStringList{u"甲"_s};
+    QTest::newRow("moved, removed and added")
+        << abc << QStringList{u"丙"_s, u"丁"_s, u"甲"_s} << QStringList{u"丁"_s}
+        << QStringList{u"乙"_s} << none;
+}
+
+void ShortlistStoreTest::changeBetweenTwoLists()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, updated);
+    const auto entriesOf = [](const QStringList &shown) {
+        QList<ShortlistEntry> entries;
+        for (const QString &entry : shown)
+            entries.append(entryNamed(entry.section(u':', 0, 0), entry.section(u':', 1)));
+        return entries;
+    };
+
+    const ShortlistChange change = shortlistChange(entriesOf(before), entriesOf(after));
+
+    QCOMPARE(namesOf(change.added), added);
+    QCOMPARE(change.removed, removed);
+    QCOMPARE(namesOf(change.updated), updated);
+    QCOMPARE(change.isEmpty(), added.isEmpty() && removed.isEmpty() && updated.isEmpty());
 }
 
 void ShortlistStoreTest::damagedFileKeptAside_data()
