@@ -102,7 +102,3 @@ private:
     int m_depth = 0;
     QByteArray m_scratch;
 };
-
-// Whether `bytes` is UTF-8 as the standard allows it: no overlong forms, no surrogates, nothing
-// past U+10FFFF, nothing cut off.
-[[nodiscard]] bool isWellFormedUtf8(QByteArrayView bytes);

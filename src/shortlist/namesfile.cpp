@@ -4,6 +4,7 @@
 #include "textcodec.h"
 #include "textfile.h"
 #include "textlist.h"
+#include "utf8check.h"
 
 #include <QSet>
 #include <QStringDecoder>
@@ -22,19 +23,18 @@ bool hasControlCharacters(QByteArrayView bytes)
     });
 }
 
-// GBK text is hardly ever well-formed UTF-8 beyond ASCII, and UTF-8 text often reads as GBK,
-// as other characters: a file saved as UTF-8 would import as nonsense.
+// A file saved as UTF-8 often reads as GBK too, as other characters, and would import as
+// nonsense. Chinese in UTF-8 is three bytes a character; GBK text hardly ever forms such
+// sequences, though a few GBK names are well-formed UTF-8 of two-byte sequences (某 is C4 B3, as
+// ĳ is), which must still read as GBK.
 bool looksLikeUtf8(QByteArrayView bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return true;
-    const bool beyondAscii =
-        std::any_of(bytes.begin(), bytes.end(), [](char byte) { return byte & 0x80; });
-    if (!beyondAscii)
-        return false;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8.decode(bytes);
-    return !utf8.hasError();
+    const bool beyondTwoBytes = std::any_of(bytes.begin(), bytes.end(), [](char byte) {
+        return static_cast<unsigned char>(byte) >= 0xE0;
+    });
+    return beyondTwoBytes && isWellFormedUtf8(bytes);
 }
 
 // The runs of text between white space: the spaces the file puts after each name, and line breaks

@@ -21,8 +21,8 @@
 
 // Reads names separated by runs of white space (the two spaces, or line breaks), a name given twice
 // taken once, each added `now`. Refuses a file that is not GBK text: a zero byte or another control
-// character, a UTF-8 byte-order mark or UTF-8 text beyond ASCII, bytes GB18030 has no character
-// for, or a word no name can be.
+// character, a UTF-8 byte-order mark, well-formed UTF-8 with characters of three bytes (as Chinese
+// is in UTF-8), bytes GB18030 has no character for, or a word no name can be.
 [[nodiscard]] ShortlistImport
 readNamesFile(QByteArrayView bytes, const SurnameLengthOf &surnameLengthOf, const QDateTime &now);
 [[nodiscard]] ShortlistImport importNamesFile(const QString &path,

@@ -1,6 +1,7 @@
 #include "shortlistfile.h"
 
 #include "jsonreader.h"
+#include "utf8check.h"
 
 #include <QSet>
 

@@ -295,8 +295,9 @@ QStringList ShortlistStore::writePending()
     case Kind::Damaged:
     case Kind::Newer: {
         const std::optional<QString> moved = moveFileAside(m_path, QDateTime::currentDateTime());
+        // Not written over; the change waits.
         if (!moved)
-            return {damagedFileStuckMessage(m_path)};
+            return {writeFailedMessage(WriteFailure::Other, m_path)};
         sentences.append(damagedFileReplacedMessage(*moved));
         keepKnownAsPending();
         break;
@@ -340,9 +341,10 @@ void ShortlistStore::checkFile()
     DiskState state = readDisk(m_path, m_diskBytes);
     switch (state.kind) {
     case Kind::Unchanged:
-    // Kept as shown; the next write says what is wrong.
+        return;
     case Kind::NoPermission:
     case Kind::Unreadable:
+        // Kept as shown; the next write says what is wrong.
         return;
     case Kind::Missing:
         if (!m_diskBytes)

@@ -343,6 +343,8 @@ void ShortlistExportTest::namesFileReadsOtherForms_data()
     QTest::newRow("ideographic space between")
         << "\xB3\xC2\xCB\xBC\xCD\xAE\xA1\xA1\xC0\xEE\xCF\xEB"_ba << two;
     QTest::newRow("ASCII only") << "Anna  Bob  "_ba << QStringList{u"Anna"_s, u"Bob"_s};
+    // As UTF-8 these bytes would be ĳĳ.
+    QTest::newRow("GBK that is UTF-8 too") << "\xC4\xB3\xC4\xB3  "_ba << QStringList{u"某某"_s};
 }
 
 void ShortlistExportTest::namesFileReadsOtherForms()
