@@ -86,8 +86,10 @@ std::optional<QString> moveFileAside(const QString &path, const QDateTime &now)
 std::optional<WriteFailure> writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
+    // Unbuffered, so that a write the disk has no room for fails here: a buffered QSaveFile (Qt
+    // 6.4) writes its buffer in commit(), misses the failure and puts the cut-off file in place.
     // commit() flushes the temporary file to the disk before it renames it.
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return writeFailureAt(path, bytes.size());
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();

@@ -1,3 +1,5 @@
+#include "namesfile.h"
+#include "shortlistcsv.h"
 #include "shortliststore.h"
 #include "shortlisttesting.h"
 #include "shortlisttests.h"
@@ -38,6 +40,22 @@ QStringList sentencesOf(const QSignalSpy &failures)
     return sentences;
 }
 
+// Fills the file system of `folder` with a file "filler" until `roomLeft` bytes are left.
+bool fillDisk(const QString &folder, qint64 roomLeft)
+{
+    const QString slack = folder + u"/slack"_s;
+    if (!writeBytes(slack, QByteArray(roomLeft, 's')))
+        return false;
+    QFile filler(folder + u"/filler"_s);
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    filler.close();
+    return QFile::remove(slack);
+}
+
 bool remount(const QString &folder, bool readOnly)
 {
     // The flags the mount was made with stay, as a user namespace demands.
@@ -58,7 +76,10 @@ private Q_SLOTS:
     void changeThatMayNotBeWrittenIsKept_data();
     void changeThatMayNotBeWrittenIsKept();
     void changeOnAReadOnlyFileSystemIsKept();
+    void changeOnAFullDiskIsKept_data();
     void changeOnAFullDiskIsKept();
+    void exportToAFullDiskKeepsTheEarlierFile_data();
+    void exportToAFullDiskKeepsTheEarlierFile();
 };
 
 void ShortlistFailuresTest::fileThisUserMayNotReadIsLeftAlone()
@@ -200,8 +221,19 @@ void ShortlistFailuresTest::changeOnAReadOnlyFileSystemIsKept()
     QCOMPARE(namesAndNotesOnDisk(path), (QStringList{u"陈一:只读时写的"_s, u"陈二"_s}));
 }
 
+void ShortlistFailuresTest::changeOnAFullDiskIsKept_data()
+{
+    QTest::addColumn<qint64>("roomLeft");
+
+    // The lock cannot be written.
+    QTest::newRow("no-room-at-all") << qint64(0);
+    // The lock can, the list, some pages long, cannot: the write stops half way.
+    QTest::newRow("room-for-the-lock-only") << qint64(4096);
+}
+
 void ShortlistFailuresTest::changeOnAFullDiskIsKept()
 {
+    QFETCH(qint64, roomLeft);
     const std::optional<QString> folder = isolatedFolder();
     if (!folder) {
         runIsolated(Isolation::SmallFileSystem);
@@ -210,18 +242,14 @@ void ShortlistFailuresTest::changeOnAFullDiskIsKept()
     const QString path = *folder + u"/shortlist.json"_s;
     ShortlistStore store(path);
     QCOMPARE(store.load(), std::nullopt);
-    QStringList names;
-    for (int i = 0; i < 10; ++i) {
-        names.append(u"陈"_s + QString::number(i));
-        store.add({entryNamed(names.back())});
-    }
+    QList<ShortlistEntry> entries;
+    for (int i = 0; i < 100; ++i)
+        entries.append(entryNamed(u"陈"_s + QString::number(i), u"备注"_s));
+    store.add(entries);
+    QStringList names = namesAndNotesOf(entries);
     const QByteArray saved = readBytes(path);
-    QFile filler(*folder + u"/filler"_s);
-    QVERIFY(filler.open(QIODevice::WriteOnly));
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-    filler.close();
+    QVERIFY(saved.size() > 2 * 4096);
+    QVERIFY(fillDisk(*folder, roomLeft));
     QSignalSpy failures(&store, &ShortlistStore::failed);
 
     QCOMPARE(store.add({entryNamed(u"陈满"_s)}).added, QStringList{u"陈满"_s});
@@ -230,17 +258,53 @@ void ShortlistFailuresTest::changeOnAFullDiskIsKept()
     QVERIFY(store.hasUnsavedChanges());
     QVERIFY(store.contains(u"陈满"_s));
     QCOMPARE(sentencesOf(failures), QStringList(2, diskFullSentence));
-    // The file as it was, and no part of the new one.
+    // The file as it was, and no part of the new one, no lock, left anywhere.
     QVERIFY(readBytes(path) == saved);
     QCOMPARE(entriesBelow(*folder), (QStringList{u"filler"_s, u"shortlist.json"_s}));
     QCOMPARE(namesAndNotesOnDisk(path), names);
     QVERIFY(!store.retry());
 
-    QVERIFY(QFile::remove(filler.fileName()));
+    QVERIFY(QFile::remove(*folder + u"/filler"_s));
     QVERIFY(store.retry());
     QVERIFY(!store.hasUnsavedChanges());
-    names.front() += u":满了也记得"_s;
+    names.front() = u"陈0:满了也记得"_s;
     QCOMPARE(namesAndNotesOnDisk(path), names + QStringList{u"陈满"_s});
+}
+
+void ShortlistFailuresTest::exportToAFullDiskKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<bool>("asCsv");
+
+    QTest::newRow("csv") << true;
+    QTest::newRow("names-file") << false;
+}
+
+void ShortlistFailuresTest::exportToAFullDiskKeepsTheEarlierFile()
+{
+    QFETCH(bool, asCsv);
+    const std::optional<QString> folder = isolatedFolder();
+    if (!folder) {
+        runIsolated(Isolation::SmallFileSystem);
+        return;
+    }
+    const QString path = *folder + u"/exported"_s;
+    const auto exportTo = [&](const QList<ShortlistEntry> &entries) {
+        const auto derived = [](const ShortlistEntry &) {
+            return ShortlistDerivedColumns{};
+        };
+        return asCsv ? exportShortlistCsv(path, entries, derived) : exportNamesFile(path, entries);
+    };
+    QCOMPARE(exportTo({entryNamed(u"陈一"_s)}), std::nullopt);
+    const QByteArray earlier = readBytes(path);
+    QVERIFY(fillDisk(*folder, 0));
+    QList<ShortlistEntry> many;
+    for (int i = 0; i < 2000; ++i)
+        many.append(entryNamed(u"陈"_s + QString::number(i)));
+
+    QCOMPARE(exportTo(many), u"无法写入 %1，没有导出。"_s.arg(shown(path)));
+
+    QVERIFY(readBytes(path) == earlier);
+    QCOMPARE(entriesBelow(*folder), (QStringList{u"exported"_s, u"filler"_s}));
 }
 
 std::unique_ptr<QObject> makeShortlistFailuresTest()
