@@ -87,9 +87,10 @@ void checkNamesFile(QByteArrayView bytes)
     const Text exported = namesFileText(imported.entries);
     const ShortlistImport reimported =
         readNamesFile(exported.toBytes(), surnameLengthOf, importTime);
-    // Names whose GBK bytes are also UTF-8 with Chinese-like sequences read as a UTF-8 file;
-    // the reader means to refuse those.
-    if (reimported.failure && isWellFormedUtf8(exported.toBytes()))
+    // Names whose GBK bytes are also UTF-8 with Chinese-like sequences, or begin as a UTF-8
+    // byte-order mark does (锘 is EF BB), read as a UTF-8 file; the reader means to refuse those.
+    const QByteArray &bytesOut = exported.toBytes();
+    if (reimported.failure && (bytesOut.startsWith("\xEF\xBB\xBF") || isWellFormedUtf8(bytesOut)))
         return;
     FUZZ_REQUIRE(!reimported.failure);
     FUZZ_REQUIRE(reimported.entries == imported.entries);
