@@ -15,7 +15,8 @@ build_dir="${2:-build-fuzz}"
 shift $(($# < 2 ? $# : 2))
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(text_fuzz page_fuzz page_writer_fuzz request_url_fuzz answer_fuzz http_response_fuzz)
+    targets=(text_fuzz page_fuzz page_writer_fuzz request_url_fuzz answer_fuzz http_response_fuzz
+        shortlist_fuzz shortlist_import_fuzz)
 fi
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

@@ -5,7 +5,9 @@
 std::optional<QString> saveTextFile(const QString &path, const Text &content)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write the disk has no room for fails here: a buffered QSaveFile (Qt
+    // 6.4) writes its buffer in commit(), misses the failure and puts the cut-off file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     if (file.write(content.toBytes()) != content.size()) {
         const QString reason = file.errorString();

@@ -1,0 +1,264 @@
+#include "shortlistcsv.h"
+
+#include "csv.h"
+#include "shortlistdisk.h"
+#include "shortlistmessages.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString nameColumn = u"姓名"_s;
+const QString readingColumn = u"拼音"_s;
+const QString totalGridColumn = u"总格"_s;
+const QString hintsColumn = u"提示"_s;
+const QString noteColumn = u"备注"_s;
+const QString addedColumn = u"加入时间"_s;
+const QString placeColumn = u"出处"_s;
+const QString lineColumn = u"原句"_s;
+
+const QString timeFormat = u"yyyy-MM-dd HH:mm:ss"_s;
+
+// --- cells a spreadsheet would run as formulas ---
+
+bool startsFormula(QStringView cell)
+{
+    qsizetype at = 0;
+    while (at < cell.size() && cell[at] == u'\'')
+        ++at;
+    if (at == cell.size())
+        return false;
+    const QChar first = cell[at];
+    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' ||
+           first == u'\r';
+}
+
+QString guarded(const QString &cell)
+{
+    return startsFormula(cell) ? u"'"_s + cell : cell;
+}
+
+QString unguarded(const QString &cell)
+{
+    return cell.startsWith(u'\'') && startsFormula(cell) ? cell.sliced(1) : cell;
+}
+
+// --- 原句 ---
+
+QString markedLine(const ShortlistSource &source)
+{
+    QString marked;
+    marked.reserve(source.line.size() + 2 * source.marks.size());
+    qsizetype position = 0;
+    qsizetype nextMark = 0;
+    for (qsizetype i = 0; i < source.line.size(); ++i, ++position) {
+        const bool pair = source.line[i].isHighSurrogate() && i + 1 < source.line.size() &&
+                          source.line[i + 1].isLowSurrogate();
+        const bool isMarked = nextMark < source.marks.size() && source.marks[nextMark] == position;
+        if (isMarked) {
+            marked.append(QChar(shortlistMarkOpen));
+            ++nextMark;
+        }
+        marked.append(source.line[i]);
+        if (pair)
+            marked.append(source.line[++i]);
+        if (isMarked)
+            marked.append(QChar(shortlistMarkClose));
+    }
+    return marked;
+}
+
+// UTF-16 units of the character at `at`: 2 for a surrogate pair, 0 past the end.
+qsizetype characterLengthAt(QStringView text, qsizetype at)
+{
+    if (at >= text.size())
+        return 0;
+    return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2
+                                                                                               : 1;
+}
+
+// The line and its marks from a marked line; nothing when a bracket does not hold exactly one
+// character.
+std::optional<ShortlistSource> unmarkedLine(const QString &place, QStringView marked)
+{
+    const QChar open(shortlistMarkOpen);
+    const QChar close(shortlistMarkClose);
+    ShortlistSource source{place, {}, {}};
+    qsizetype position = 0;
+    for (qsizetype i = 0; i < marked.size(); ++position) {
+        if (marked[i] == close)
+            return std::nullopt;
+        if (marked[i] != open) {
+            const qsizetype length = characterLengthAt(marked, i);
+            source.line.append(marked.sliced(i, length));
+            i += length;
+            continue;
+        }
+        const qsizetype length = characterLengthAt(marked, i + 1);
+        const qsizetype closing = i + 1 + length;
+        if (length == 0 || closing >= marked.size() || marked[closing] != close ||
+            marked[i + 1] == open || marked[i + 1] == close)
+            return std::nullopt;
+        source.marks.append(position);
+        source.line.append(marked.sliced(i + 1, length));
+        i = closing + 1;
+    }
+    return source;
+}
+
+// --- 加入时间 ---
+
+QDateTime parseLocalTime(const QString &cell, const QDateTime &now)
+{
+    const QString trimmed = cell.trimmed();
+    if (trimmed.isEmpty())
+        return now;
+    // What this program writes, then what spreadsheet programs write when they save it again.
+    for (const QString &format :
+         {timeFormat, u"yyyy-MM-dd HH:mm"_s, u"yyyy/M/d H:mm:ss"_s, u"yyyy/M/d H:mm"_s}) {
+        const QDateTime time = QDateTime::fromString(trimmed, format);
+        if (time.isValid())
+            return time.toUTC();
+    }
+    const QDateTime iso = QDateTime::fromString(trimmed, Qt::ISODate);
+    return iso.isValid() ? iso.toUTC() : now;
+}
+
+// --- reading rows ---
+
+struct Columns
+{
+    qsizetype name = -1;
+    qsizetype note = -1;
+    qsizetype added = -1;
+    qsizetype place = -1;
+    qsizetype line = -1;
+};
+
+Columns columnsOf(const QStringList &header)
+{
+    Columns columns;
+    const std::array<std::pair<const QString *, qsizetype *>, 5> wanted{{
+        {&nameColumn, &columns.name},
+        {&noteColumn, &columns.note},
+        {&addedColumn, &columns.added},
+        {&placeColumn, &columns.place},
+        {&lineColumn, &columns.line},
+    }};
+    for (qsizetype i = header.size() - 1; i >= 0; --i)
+        for (const auto &[title, index] : wanted)
+            if (header[i].trimmed() == *title)
+                *index = i; // the first of two columns of one title wins
+    return columns;
+}
+
+QString cellAt(const QStringList &row, qsizetype column)
+{
+    return column >= 0 && column < row.size() ? unguarded(row[column]) : QString();
+}
+
+} // namespace
+
+QList<QStringList> shortlistCsvRows(const QList<ShortlistEntry> &entries,
+                                    const ShortlistDeriver &derive)
+{
+    QList<QStringList> rows;
+    rows.reserve(entries.size() + 1);
+    rows.append({nameColumn, readingColumn, totalGridColumn, hintsColumn, noteColumn, addedColumn,
+                 placeColumn, lineColumn});
+    for (const ShortlistEntry &entry : entries) {
+        const ShortlistDerivedColumns derived = derive(entry);
+        const QString place = entry.source ? entry.source->place : QString();
+        const QString line = entry.source ? markedLine(*entry.source) : QString();
+        rows.append({guarded(entry.name), guarded(derived.reading), guarded(derived.totalGrid),
+                     guarded(derived.hints), guarded(entry.note),
+                     entry.added.toLocalTime().toString(timeFormat), guarded(place),
+                     guarded(line)});
+    }
+    return rows;
+}
+
+QByteArray shortlistCsv(const QList<ShortlistEntry> &entries, const ShortlistDeriver &derive)
+{
+    return writeCsv(shortlistCsvRows(entries, derive));
+}
+
+std::optional<QString> exportShortlistCsv(const QString &path, const QList<ShortlistEntry> &entries,
+                                          const ShortlistDeriver &derive)
+{
+    if (writeFileAtomically(path, shortlistCsv(entries, derive)))
+        return exportFailedMessage(path);
+    return std::nullopt;
+}
+
+ShortlistImport readShortlistCsv(QByteArrayView bytes, const SurnameLengthOf &surnameLengthOf,
+                                 const QDateTime &now)
+{
+    if (bytes.size() > maxImportFileSize)
+        return {{}, importTooLargeMessage()};
+    const CsvContent csv = readCsv(bytes);
+    switch (csv.status) {
+    case CsvContent::Status::Binary:
+        return {{}, importNotTextMessage()};
+    case CsvContent::Status::NotUtf8:
+        return {{}, importNotUtf8Message()};
+    case CsvContent::Status::Malformed:
+        return {{}, importMalformedCsvMessage()};
+    case CsvContent::Status::Read:
+        break;
+    }
+    const Columns columns = csv.rows.isEmpty() ? Columns{} : columnsOf(csv.rows.front());
+    if (columns.name < 0)
+        return {{}, importNoNameColumnMessage()};
+
+    ShortlistImport result;
+    QSet<QString> seen;
+    for (qsizetype rowNumber = 1; rowNumber < csv.rows.size(); ++rowNumber) {
+        const QStringList &row = csv.rows[rowNumber];
+        ShortlistEntry entry;
+        entry.name = cellAt(row, columns.name).trimmed();
+        if (entry.name.isEmpty())
+            continue;
+        const qsizetype length = codePointCount(entry.name);
+        entry.surnameLength = std::clamp<qsizetype>(surnameLengthOf(entry.name), 0, length);
+        entry.added = parseLocalTime(cellAt(row, columns.added), now);
+        const auto refuse = [&](const QString &column) {
+            return ShortlistImport{{}, importBadCellMessage(rowNumber + 1, column)};
+        };
+        if (!isValidShortlistEntry(entry))
+            return refuse(nameColumn);
+        entry.note = cellAt(row, columns.note);
+        if (!isValidShortlistEntry(entry))
+            return refuse(noteColumn);
+        const QString place = cellAt(row, columns.place);
+        const QString line = cellAt(row, columns.line);
+        if (!place.isEmpty() || !line.isEmpty()) {
+            entry.source = ShortlistSource{place, {}, {}};
+            if (!isValidShortlistEntry(entry))
+                return refuse(placeColumn);
+            entry.source = unmarkedLine(place, line);
+            if (!entry.source || !isValidShortlistEntry(entry))
+                return refuse(lineColumn);
+        }
+        if (seen.contains(entry.name))
+            continue;
+        seen.insert(entry.name);
+        result.entries.append(std::move(entry));
+    }
+    if (result.entries.isEmpty())
+        return {{}, importNoNamesMessage()};
+    return result;
+}
+
+ShortlistImport importShortlistCsv(const QString &path, const SurnameLengthOf &surnameLengthOf)
+{
+    const ImportFileBytes file = readImportFile(path);
+    if (file.failure)
+        return {{}, file.failure};
+    return readShortlistCsv(file.bytes, surnameLengthOf, QDateTime::currentDateTimeUtc());
+}

@@ -1,0 +1,64 @@
+#include "shortlisttesting.h"
+
+#include "shortliststore.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+ShortlistEntry entryNamed(const QString &name, const QString &note)
+{
+    return {name, 1, note, QDateTime(QDate(2026, 6, 1), QTime(8, 30, 15, 250), Qt::UTC),
+            std::nullopt};
+}
+
+QStringList namesOf(const QList<ShortlistEntry> &entries)
+{
+    QStringList names;
+    for (const ShortlistEntry &entry : entries)
+        names.append(entry.name);
+    return names;
+}
+
+QStringList namesAndNotesOf(const QList<ShortlistEntry> &entries)
+{
+    QStringList shown;
+    for (const ShortlistEntry &entry : entries)
+        shown.append(entry.note.isEmpty() ? entry.name : entry.name + u':' + entry.note);
+    return shown;
+}
+
+QStringList namesAndNotesOnDisk(const QString &path)
+{
+    ShortlistStore store(path);
+    if (const std::optional<QString> sentence = store.load())
+        return {u"<"_s + *sentence + u">"_s};
+    return namesAndNotesOf(store.entries());
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("<unreadable>");
+    return file.readAll();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList entriesBelow(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(QDir(root).relativeFilePath(it.next()));
+    entries.sort();
+    return entries;
+}
