@@ -1,0 +1,160 @@
+#include "namesearch.h"
+
+#include "namecheck.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace {
+
+using Engine = std::mt19937_64;
+
+// Progress is published every this many candidates: often enough for a smooth bar, seldom enough
+// to cost nothing.
+constexpr qint64 progressStep = 4096;
+
+// Candidate numbers in random order without repeats, for spaces too large to shuffle whole.
+class DistinctNumbers
+{
+public:
+    DistinctNumbers(qint64 size, Engine &engine) : m_pick(0, size - 1), m_engine(engine) {}
+
+    qint64 next()
+    {
+        for (;;) {
+            const qint64 number = m_pick(m_engine);
+            if (!m_seen.contains(number)) {
+                m_seen.insert(number);
+                return number;
+            }
+        }
+    }
+
+private:
+    std::uniform_int_distribution<qint64> m_pick;
+    Engine &m_engine;
+    QSet<qint64> m_seen;
+};
+
+// Every accepted candidate of the space, in its order; none when cancelled.
+std::optional<QList<qint64>> acceptedNumbers(const CandidateSpace &space, const NameCheck &check,
+                                             SearchProgress &progress)
+{
+    QList<qint64> accepted;
+    progress.total = space.size();
+    for (qint64 number = 0; number < space.size(); ++number) {
+        if (number % progressStep == 0) {
+            progress.done = number;
+            if (progress.cancelled)
+                return std::nullopt;
+        }
+        if (check.accepts(space.at(number)))
+            accepted.append(number);
+    }
+    progress.done = space.size();
+    return accepted;
+}
+
+QList<GivenName> pickFrom(const CandidateSpace &space, QList<qint64> numbers, int wanted,
+                          Engine &engine)
+{
+    // The first `wanted` places of a Fisher–Yates shuffle: a uniform choice without repeats.
+    const qsizetype taken = std::min<qsizetype>(wanted, numbers.size());
+    for (qsizetype i = 0; i < taken; ++i) {
+        std::uniform_int_distribution<qsizetype> pick(i, numbers.size() - 1);
+        std::swap(numbers[i], numbers[pick(engine)]);
+    }
+    QList<GivenName> names;
+    names.reserve(taken);
+    for (qsizetype i = 0; i < taken; ++i)
+        names.append(space.at(numbers[i]));
+    return names;
+}
+
+NameCount estimate(const CandidateSpace &space, const NameCheck &check, SearchProgress &progress,
+                   Engine &engine, bool *cancelled)
+{
+    progress.total = estimateSampleSize;
+    DistinctNumbers numbers(space.size(), engine);
+    qint64 accepted = 0;
+    for (qint64 tried = 0; tried < estimateSampleSize; ++tried) {
+        if (tried % progressStep == 0) {
+            progress.done = tried;
+            if (progress.cancelled) {
+                *cancelled = true;
+                return {};
+            }
+        }
+        accepted += check.accepts(space.at(numbers.next())) ? 1 : 0;
+    }
+    progress.done = estimateSampleSize;
+    const double share = double(accepted) / double(estimateSampleSize);
+    return {qint64(std::llround(share * double(space.size()))), true};
+}
+
+} // namespace
+
+NameCount countNames(const CandidateSpace &space, const NameCheck &check, SearchProgress &progress,
+                     std::uint64_t seed)
+{
+    if (space.size() > exactCountLimit) {
+        Engine engine(seed);
+        bool cancelled = false;
+        return estimate(space, check, progress, engine, &cancelled);
+    }
+    const std::optional<QList<qint64>> accepted = acceptedNumbers(space, check, progress);
+    return {accepted ? accepted->size() : 0, false};
+}
+
+QList<GivenName> drawNames(const CandidateSpace &space, const NameCheck &check, int wanted,
+                           std::uint64_t seed, SearchProgress &progress)
+{
+    Engine engine(seed);
+    if (space.isEmpty() || wanted <= 0)
+        return {};
+    // Candidates are tried in random order until enough pass; a candidate tried once is not
+    // tried again, so the names drawn are distinct and each accepted one equally likely. When
+    // few pass, all of a small space is tried; a large one gives up after a budget.
+    const qint64 budget = space.size() <= exactCountLimit
+                              ? space.size()
+                              : std::max<qint64>(exactCountLimit, qint64(wanted) * 1000);
+    progress.total = wanted;
+    DistinctNumbers numbers(space.size(), engine);
+    QList<GivenName> names;
+    for (qint64 tried = 0; tried < budget && names.size() < wanted; ++tried) {
+        if (tried % progressStep == 0 && progress.cancelled)
+            return names;
+        const GivenName candidate = space.at(numbers.next());
+        if (check.accepts(candidate)) {
+            names.append(candidate);
+            progress.done = names.size();
+        }
+    }
+    return names;
+}
+
+SearchOutcome searchNames(const CandidateSpace &space, const NameCheck &check, int wanted,
+                          std::uint64_t seed, SearchProgress &progress)
+{
+    SearchOutcome outcome;
+    Engine engine(seed);
+    if (space.size() <= exactCountLimit) {
+        std::optional<QList<qint64>> accepted = acceptedNumbers(space, check, progress);
+        if (!accepted) {
+            outcome.cancelled = true;
+            return outcome;
+        }
+        outcome.count = {accepted->size(), false};
+        outcome.drawn = pickFrom(space, std::move(*accepted), wanted, engine);
+        return outcome;
+    }
+    outcome.count = estimate(space, check, progress, engine, &outcome.cancelled);
+    if (outcome.cancelled)
+        return outcome;
+    outcome.drawn = drawNames(space, check, wanted, engine(), progress);
+    outcome.cancelled = progress.cancelled;
+    return outcome;
+}

@@ -1,0 +1,480 @@
+#include "candidatespace.h"
+#include "characterdata.h"
+#include "hancharacters.h"
+#include "namecheck.h"
+#include "nameconditions.h"
+#include "nameinsight.h"
+#include "namesearch.h"
+#include "poolspace.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString givenText(const GivenName &given)
+{
+    QString text;
+    for (int i = 0; i < given.length; ++i)
+        text += characterText(given.characters[std::size_t(i)]);
+    return text;
+}
+
+// What the name is, read the way the tooltips read it: the oracle the draw is checked against.
+struct FullName
+{
+    QString text;
+    NameInsight insight;
+};
+
+FullName fullName(const NameConditions &conditions, const GivenName &given)
+{
+    const QString surname = conditions.surname.trimmed();
+    const QString text = surname + givenText(given);
+    return {text, analyseName(text, codePointsOf(surname).size())};
+}
+
+int toneOfCharacter(const CharacterInsight &character)
+{
+    // The tone mark of the first reading; none for the neutral tone.
+    const QString reading = character.readings.value(0).normalized(QString::NormalizationForm_D);
+    if (reading.contains(QChar(0x0304)))
+        return 1;
+    if (reading.contains(QChar(0x0301)))
+        return 2;
+    if (reading.contains(QChar(0x030C)))
+        return 3;
+    if (reading.contains(QChar(0x0300)))
+        return 4;
+    return 0;
+}
+
+// Every condition, checked again from the insight of the whole name.
+QString brokenCondition(const NameConditions &conditions, const GivenName &given)
+{
+    const FullName name = fullName(conditions, given);
+    const QList<char32_t> characters(given.characters.begin(),
+                                     given.characters.begin() + given.length);
+    if (given.length != conditions.givenLength)
+        return u"length"_s;
+    const char32_t generation = generationCharacter(conditions);
+    if (generation != 0 && characters[conditions.generationPlace] != generation)
+        return u"字辈"_s;
+    for (const char32_t c : characters) {
+        if (excludedCharacters(conditions).contains(c))
+            return u"排除用字"_s;
+        if (conditions.onlyStandard && standardLevel(c) == 0)
+            return u"规范汉字"_s;
+    }
+    if (conditions.avoidRepeats &&
+        QSet<char32_t>(characters.begin(), characters.end()).size() != characters.size())
+        return u"叠字"_s;
+    for (const HomophoneWarning &warning : name.insight.reading.warnings) {
+        if (conditions.avoidHomophones && warning.tier == HomophoneTier::Exact)
+            return u"谐音 "_s + warning.word;
+        if (conditions.avoidNearHomophones && warning.tier == HomophoneTier::Near)
+            return u"近音 "_s + warning.word;
+    }
+    if (conditions.avoidBadGrids) {
+        if (!name.insight.grids)
+            return u"五格不明"_s;
+        for (const Grid *grid :
+             {&name.insight.grids->person, &name.insight.grids->earth, &name.insight.grids->total})
+            if (grid->verdict == Verdict::Bad)
+                return u"五格凶"_s;
+    }
+    if (conditions.avoidSameTones) {
+        const QList<CharacterInsight> &all = name.insight.characters;
+        for (qsizetype i = 0; i + 2 < all.size(); ++i) {
+            const int tone = toneOfCharacter(all[i]);
+            if (tone != 0 && toneOfCharacter(all[i + 1]) == tone &&
+                toneOfCharacter(all[i + 2]) == tone)
+                return u"三字同调"_s;
+        }
+    }
+    return {};
+}
+
+NameConditions everyCondition()
+{
+    NameConditions conditions;
+    conditions.surname = u"王"_s;
+    conditions.gender = GenderChoice::Either;
+    conditions.givenLength = 2;
+    conditions.excluded = u"伟、刚"_s;
+    conditions.avoidHomophones = true;
+    conditions.avoidNearHomophones = true;
+    conditions.avoidBadGrids = true;
+    conditions.avoidSameTones = true;
+    conditions.avoidRepeats = true;
+    conditions.onlyStandard = true;
+    return conditions;
+}
+
+// A small space: the first `size` characters of both pools at every place.
+CandidateSpace smallSpace(const NameConditions &conditions, qsizetype size)
+{
+    return CandidateSpace(placesFor(conditions, poolCharacters(GenderChoice::Either).first(size)));
+}
+
+} // namespace
+
+class ConditionsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void problems_data();
+    void problems();
+    void spaceFollowsGenderGenerationAndExclusions_data();
+    void spaceFollowsGenderGenerationAndExclusions();
+    void drawKeepsEveryCondition_data();
+    void drawKeepsEveryCondition();
+    void countMatchesBruteForce_data();
+    void countMatchesBruteForce();
+    void largeSpaceIsEstimated();
+    void conditionsNoNameMeets();
+    void drawIsUniform();
+    void cancelledSearchStops();
+};
+
+void ConditionsTest::problems_data()
+{
+    QTest::addColumn<NameConditions>("conditions");
+    QTest::addColumn<ConditionField>("field");
+    QTest::addColumn<QString>("message"); // empty: no problem
+
+    const NameConditions fine = everyCondition();
+    QTest::newRow("every condition") << fine << ConditionField::Whole << QString();
+
+    NameConditions c = fine;
+    c.surname = u"  "_s;
+    QTest::newRow("no surname") << c << ConditionField::Surname << u"请填写姓氏。"_s;
+    c.surname = u"Wang"_s;
+    QTest::newRow("latin surname")
+        << c << ConditionField::Surname << u"姓氏只能由汉字组成，不能含有字母、数字或符号。"_s;
+    c.surname = u"王1"_s;
+    QTest::newRow("digit in surname")
+        << c << ConditionField::Surname << u"姓氏只能由汉字组成，不能含有字母、数字或符号。"_s;
+    c.surname = u"欧阳明"_s;
+    QTest::newRow("surname too long") << c << ConditionField::Surname
+                                      << u"姓氏最多两个字（复姓），请检查是否把名字也填了进去。"_s;
+    c.surname = u"欧阳"_s;
+    QTest::newRow("compound surname") << c << ConditionField::Whole << QString();
+
+    c = fine;
+    c.generation = u"A"_s;
+    QTest::newRow("latin generation") << c << ConditionField::Generation << u"字辈请填一个汉字。"_s;
+    c.generation = u"家国"_s;
+    QTest::newRow("two generation characters")
+        << c << ConditionField::Generation << u"字辈请填一个汉字。"_s;
+    c.generation = u"。"_s;
+    QTest::newRow("punctuation as generation")
+        << c << ConditionField::Generation << u"字辈请填一个汉字。"_s;
+    c.generation = u"伟"_s;
+    QTest::newRow("generation excluded")
+        << c << ConditionField::Generation << u"字辈「伟」也在排除用字里，请去掉其中一处。"_s;
+    c.generation = u"家"_s;
+    c.generationPlace = 2;
+    QTest::newRow("generation past the name")
+        << c << ConditionField::Generation << u"字辈的位置超出了名字的字数。"_s;
+    c.generation = u"頔"_s; // outside the table of standard characters
+    c.generationPlace = 0;
+    QTest::newRow("non-standard generation with only standard")
+        << c << ConditionField::Generation
+        << u"字辈「頔」不在《通用规范汉字表》里，与“只用规范汉字”相抵触。"_s;
+    c.onlyStandard = false;
+    QTest::newRow("non-standard generation allowed") << c << ConditionField::Whole << QString();
+
+    c = fine;
+    c.excluded = u"伟 刚，强,明"_s;
+    QTest::newRow("separators between exclusions") << c << ConditionField::Whole << QString();
+    c.excluded = u"伟a"_s;
+    QTest::newRow("latin in exclusions")
+        << c << ConditionField::Excluded
+        << u"排除用字只能填汉字，字与字之间可以用空格或顿号隔开。"_s;
+}
+
+void ConditionsTest::problems()
+{
+    QFETCH(NameConditions, conditions);
+    QFETCH(ConditionField, field);
+    QFETCH(QString, message);
+    const QList<ConditionProblem> problems = conditionProblems(conditions);
+    if (message.isEmpty()) {
+        QCOMPARE(problems, QList<ConditionProblem>());
+    } else {
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(problems.front().field, field);
+        QCOMPARE(problems.front().message, message);
+    }
+}
+
+void ConditionsTest::spaceFollowsGenderGenerationAndExclusions_data()
+{
+    QTest::addColumn<GenderChoice>("gender");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("generation");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("excluded");
+    QTest::addColumn<qint64>("size");
+
+    // The pools hold 150 and 155 distinct characters, 4 of them in both.
+    QTest::newRow("girl, one") << GenderChoice::Girl << 1 << QString() << 0 << QString() << 150LL;
+    QTest::newRow("boy, one") << GenderChoice::Boy << 1 << QString() << 0 << QString() << 155LL;
+    QTest::newRow("either, one") << GenderChoice::Either << 1 << QString() << 0 << QString()
+                                 << 301LL;
+    QTest::newRow("boy, two") << GenderChoice::Boy << 2 << QString() << 0 << QString()
+                              << 155LL * 155;
+    QTest::newRow("either, three")
+        << GenderChoice::Either << 3 << QString() << 0 << QString() << 301LL * 301 * 301;
+    QTest::newRow("generation first")
+        << GenderChoice::Boy << 2 << u"家"_s << 0 << QString() << 155LL;
+    QTest::newRow("generation second")
+        << GenderChoice::Boy << 2 << u"家"_s << 1 << QString() << 155LL;
+    QTest::newRow("generation third of three")
+        << GenderChoice::Girl << 3 << u"思"_s << 2 << QString() << 150LL * 150;
+    QTest::newRow("exclusions") << GenderChoice::Boy << 2 << QString() << 0 << u"伟 刚 强"_s
+                                << 152LL * 152;
+    QTest::newRow("exclusion not in the pool")
+        << GenderChoice::Boy << 1 << QString() << 0 << u"婷"_s << 155LL;
+    QTest::newRow("generation among the exclusions' neighbours")
+        << GenderChoice::Boy << 2 << u"伟"_s << 1 << u"刚"_s << 154LL;
+}
+
+void ConditionsTest::spaceFollowsGenderGenerationAndExclusions()
+{
+    QFETCH(GenderChoice, gender);
+    QFETCH(int, length);
+    QFETCH(QString, generation);
+    QFETCH(int, place);
+    QFETCH(QString, excluded);
+    QFETCH(qint64, size);
+    NameConditions conditions;
+    conditions.surname = u"陈"_s;
+    conditions.gender = gender;
+    conditions.givenLength = length;
+    conditions.generation = generation;
+    conditions.generationPlace = place;
+    conditions.excluded = excluded;
+    const CandidateSpace space = poolSpace(conditions);
+    QCOMPARE(space.size(), size);
+
+    const QList<char32_t> pool = poolCharacters(gender);
+    for (const qint64 index : {qint64(0), size / 2, size - 1}) {
+        const GivenName given = space.at(index);
+        QCOMPARE(given.length, length);
+        for (int i = 0; i < length; ++i) {
+            const char32_t c = given.characters[std::size_t(i)];
+            if (!generation.isEmpty() && i == place)
+                QCOMPARE(characterText(c), generation);
+            else
+                QVERIFY(pool.contains(c) && !excluded.contains(characterText(c)));
+        }
+    }
+}
+
+void ConditionsTest::drawKeepsEveryCondition_data()
+{
+    QTest::addColumn<NameConditions>("conditions");
+
+    const auto with = [](const std::function<void(NameConditions &)> &set) {
+        NameConditions conditions;
+        conditions.surname = u"杨"_s;
+        conditions.gender = GenderChoice::Either;
+        set(conditions);
+        return conditions;
+    };
+    QTest::newRow("none") << with([](NameConditions &) {});
+    QTest::newRow("homophones") << with([](NameConditions &c) { c.avoidHomophones = true; });
+    QTest::newRow("near homophones")
+        << with([](NameConditions &c) { c.avoidNearHomophones = true; });
+    QTest::newRow("bad grids") << with([](NameConditions &c) { c.avoidBadGrids = true; });
+    QTest::newRow("same tones, three characters")
+        << with([](NameConditions &c) { c.avoidSameTones = true; });
+    QTest::newRow("same tones, four characters") << with([](NameConditions &c) {
+        c.avoidSameTones = true;
+        c.givenLength = 3;
+        c.generation = u"家"_s;
+    });
+    QTest::newRow("repeats") << with([](NameConditions &c) { c.avoidRepeats = true; });
+    QTest::newRow("only standard") << with([](NameConditions &c) { c.onlyStandard = true; });
+    QTest::newRow("exclusions") << with([](NameConditions &c) { c.excluded = u"伟 薇 维"_s; });
+    for (int place = 0; place < 3; ++place) {
+        QTest::addRow("generation in place %d of 3", place + 1) << with([place](NameConditions &c) {
+            c.givenLength = 3;
+            c.generation = u"思"_s;
+            c.generationPlace = place;
+        });
+    }
+    QTest::newRow("one character") << with([](NameConditions &c) {
+        c.givenLength = 1;
+        c.avoidBadGrids = true;
+        c.avoidHomophones = true;
+    });
+    QTest::newRow("compound surname, every switch") << [] {
+        NameConditions c = everyCondition();
+        c.surname = u"欧阳"_s;
+        return c;
+    }();
+    QTest::newRow("every condition") << everyCondition();
+    QTest::newRow("every condition, three characters, generation") << [] {
+        NameConditions c = everyCondition();
+        c.givenLength = 3;
+        c.generation = u"家"_s;
+        c.generationPlace = 1;
+        return c;
+    }();
+    QTest::newRow("every condition, three free characters") << [] {
+        NameConditions c = everyCondition();
+        c.givenLength = 3;
+        return c;
+    }();
+}
+
+void ConditionsTest::drawKeepsEveryCondition()
+{
+    QFETCH(NameConditions, conditions);
+    QVERIFY(conditionProblems(conditions).isEmpty());
+    const CandidateSpace space = poolSpace(conditions);
+    const NameCheck check(conditions);
+    SearchProgress progress;
+    const SearchOutcome outcome = searchNames(space, check, 300, 7, progress);
+    QVERIFY(!outcome.cancelled);
+    QCOMPARE(outcome.drawn.size(), qMin<qint64>(300, outcome.count.count));
+    QSet<QString> seen;
+    for (const GivenName &given : outcome.drawn) {
+        const QString text = givenText(given);
+        QVERIFY2(!seen.contains(text), qPrintable(u"drawn twice: "_s + text));
+        seen.insert(text);
+        const QString broken = brokenCondition(conditions, given);
+        QVERIFY2(broken.isEmpty(), qPrintable(conditions.surname + text + u": "_s + broken));
+    }
+}
+
+void ConditionsTest::countMatchesBruteForce_data()
+{
+    QTest::addColumn<NameConditions>("conditions");
+    QTest::addColumn<qsizetype>("poolSize");
+
+    NameConditions c = everyCondition();
+    QTest::newRow("every condition, two characters") << c << qsizetype(60);
+    c.surname = u"吴"_s;
+    QTest::newRow("吴, every condition") << c << qsizetype(60);
+    c.avoidNearHomophones = false;
+    c.avoidRepeats = false;
+    QTest::newRow("吴, red marks only, repeats allowed") << c << qsizetype(60);
+    c.givenLength = 3;
+    c.generation = u"家"_s;
+    c.generationPlace = 2;
+    QTest::newRow("三字, generation last") << c << qsizetype(40);
+    c.givenLength = 1;
+    c.generation.clear();
+    QTest::newRow("one character") << c << qsizetype(301);
+}
+
+void ConditionsTest::countMatchesBruteForce()
+{
+    QFETCH(NameConditions, conditions);
+    QFETCH(qsizetype, poolSize);
+    const CandidateSpace space = smallSpace(conditions, poolSize);
+    qint64 expected = 0;
+    for (qint64 i = 0; i < space.size(); ++i)
+        expected += brokenCondition(conditions, space.at(i)).isEmpty() ? 1 : 0;
+
+    SearchProgress progress;
+    const NameCount count = countNames(space, NameCheck(conditions), progress);
+    QCOMPARE(count, (NameCount{expected, false}));
+    QVERIFY(expected > 0 && expected < space.size());
+    QCOMPARE(progress.done.load(), space.size());
+}
+
+void ConditionsTest::largeSpaceIsEstimated()
+{
+    // 74 characters at three places: just over the limit of an exact count, small enough to
+    // count by brute force here.
+    NameConditions conditions = everyCondition();
+    conditions.givenLength = 3;
+    const CandidateSpace space = smallSpace(conditions, 74);
+    QVERIFY(space.size() > exactCountLimit);
+    const NameCheck check(conditions);
+    qint64 exact = 0;
+    for (qint64 i = 0; i < space.size(); ++i)
+        exact += check.accepts(space.at(i)) ? 1 : 0;
+
+    SearchProgress progress;
+    const NameCount count = countNames(space, check, progress, 3);
+    QVERIFY(count.estimated);
+    // A sample of 40,000 puts the share within a percent or so of the truth.
+    QVERIFY2(std::abs(count.count - exact) < space.size() / 50,
+             qPrintable(u"%1 estimated, %2 exact"_s.arg(count.count).arg(exact)));
+
+    const SearchOutcome outcome = searchNames(space, check, 50, 5, progress);
+    QVERIFY(outcome.count.estimated);
+    QCOMPARE(outcome.drawn.size(), 50);
+    for (const GivenName &given : outcome.drawn)
+        QVERIFY(check.accepts(given));
+}
+
+void ConditionsTest::conditionsNoNameMeets()
+{
+    // With 字辈 as the one character, the name is fixed; 杨伟 sounds like 阳痿.
+    NameConditions conditions;
+    conditions.surname = u"杨"_s;
+    conditions.givenLength = 1;
+    conditions.generation = u"伟"_s;
+    conditions.avoidHomophones = true;
+    SearchProgress progress;
+    const SearchOutcome outcome =
+        searchNames(poolSpace(conditions), NameCheck(conditions), 10, 1, progress);
+    QCOMPARE(outcome.count, (NameCount{0, false}));
+    QVERIFY(outcome.drawn.isEmpty());
+
+    // Every pool character excluded leaves nothing to draw from.
+    conditions.generation.clear();
+    for (const char32_t c : poolCharacters(GenderChoice::Boy))
+        conditions.excluded += characterText(c);
+    QVERIFY(poolSpace(conditions).isEmpty());
+    QVERIFY(
+        searchNames(poolSpace(conditions), NameCheck(conditions), 10, 1, progress).drawn.isEmpty());
+}
+
+void ConditionsTest::drawIsUniform()
+{
+    // One name at a time from ten, ten thousand times: each about a thousand times.
+    NameConditions conditions;
+    conditions.surname = u"陈"_s;
+    conditions.givenLength = 1;
+    const CandidateSpace space = smallSpace(conditions, 10);
+    const NameCheck check(conditions);
+    QHash<QString, int> times;
+    for (std::uint64_t seed = 1; seed <= 10'000; ++seed) {
+        SearchProgress progress;
+        const QList<GivenName> drawn = drawNames(space, check, 1, seed, progress);
+        QCOMPARE(drawn.size(), 1);
+        ++times[givenText(drawn.front())];
+    }
+    QCOMPARE(times.size(), 10);
+    for (auto it = times.cbegin(); it != times.cend(); ++it)
+        QVERIFY2(it.value() > 850 && it.value() < 1150,
+                 qPrintable(u"%1 drawn %2 times"_s.arg(it.key()).arg(it.value())));
+}
+
+void ConditionsTest::cancelledSearchStops()
+{
+    NameConditions conditions = everyCondition();
+    conditions.givenLength = 3;
+    SearchProgress progress;
+    progress.cancelled = true;
+    const SearchOutcome outcome =
+        searchNames(poolSpace(conditions), NameCheck(conditions), 10, 1, progress);
+    QVERIFY(outcome.cancelled);
+    QVERIFY(outcome.drawn.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(ConditionsTest)
+#include "tst_conditions.moc"
