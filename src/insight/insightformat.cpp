@@ -51,8 +51,9 @@ QString tooLongText(const NameInsight &insight)
     return u"这个名字有 %1 个字，太长了，本程序不逐字分析。"_s.arg(insight.tooLongLength);
 }
 
-// Why a name has no grids, in one sentence.
-QString noGridsText(const NameInsight &insight)
+} // namespace
+
+QString noGridsReason(const NameInsight &insight)
 {
     const qsizetype surname = insight.surnameLength;
     const qsizetype given = insight.characters.size() - surname;
@@ -74,6 +75,20 @@ QString noGridsText(const NameInsight &insight)
     }
     return u"算不出五格和三才。"_s;
 }
+
+QStringList warningLines(const NameInsight &insight)
+{
+    QStringList lines;
+    for (const HomophoneWarning &warning : insight.reading.warnings)
+        lines.append(warningText(warning));
+    for (const CharacterInsight &character : insight.characters) {
+        if (needsRegistrationWarning(character))
+            lines.append(registrationText(character));
+    }
+    return lines;
+}
+
+namespace {
 
 QString tableCell(const QString &tag, const QString &text, const QString &attributes = {})
 {
@@ -117,12 +132,7 @@ QString insightText(const NameInsight &insight)
     if (insight.tooLongLength > 0)
         return tooLongText(insight);
     QStringList lines{insight.reading.text};
-    for (const HomophoneWarning &warning : insight.reading.warnings)
-        lines.append(warningText(warning));
-    for (const CharacterInsight &character : insight.characters) {
-        if (needsRegistrationWarning(character))
-            lines.append(registrationText(character));
-    }
+    lines += warningLines(insight);
 
     // A line per meaning: glosses hold "；" and "，" themselves.
     QStringList strokes;
@@ -143,7 +153,7 @@ QString insightText(const NameInsight &insight)
         }
         lines.append(u"三才 "_s + threeTalents(*insight.grids));
     } else {
-        lines.append(noGridsText(insight));
+        lines.append(noGridsReason(insight));
     }
     return lines.join(u'\n');
 }
@@ -153,12 +163,8 @@ QString insightHtml(const NameInsight &insight)
     if (insight.tooLongLength > 0)
         return u"<p>"_s + tooLongText(insight).toHtmlEscaped() + u"</p>\n"_s;
     QString html = u"<p><b>读音</b> "_s + breakableHtml(insight.reading.text) + u"</p>\n"_s;
-    for (const HomophoneWarning &warning : insight.reading.warnings)
-        html += u"<p>"_s + warningText(warning).toHtmlEscaped() + u"</p>\n"_s;
-    for (const CharacterInsight &character : insight.characters) {
-        if (needsRegistrationWarning(character))
-            html += u"<p>"_s + registrationText(character).toHtmlEscaped() + u"</p>\n"_s;
-    }
+    for (const QString &warning : warningLines(insight))
+        html += u"<p>"_s + warning.toHtmlEscaped() + u"</p>\n"_s;
 
     html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"_s;
     html += tableRow(u"th"_s, {u"字"_s, u"拼音"_s, u"康熙笔画"_s, u"规范字表"_s, u"字义"_s});
@@ -188,7 +194,7 @@ QString insightHtml(const NameInsight &insight)
         html += u"<p><b>三才</b> "_s + threeTalents(*insight.grids).toHtmlEscaped() + u"</p>\n"_s;
     } else {
         html += u"</table>\n"_s;
-        html += u"<p>"_s + noGridsText(insight).toHtmlEscaped() + u"</p>\n"_s;
+        html += u"<p>"_s + noGridsReason(insight).toHtmlEscaped() + u"</p>\n"_s;
     }
     return html;
 }

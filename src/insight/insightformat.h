@@ -3,6 +3,7 @@
 #include "nameinsight.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // The insight of a name as the windows show it, so that they only place the text. What cannot
@@ -21,6 +22,12 @@
 // 三才, or why there are no grids. A name too long to describe gets one sentence saying so.
 // Every text is escaped, and long runs of letters may break.
 [[nodiscard]] QString insightHtml(const NameInsight &insight);
+
+// The warnings of a name, a line each: the words it sounds like (谐音) or nearly sounds like
+// (近音), then the characters registration may not accept.
+[[nodiscard]] QStringList warningLines(const NameInsight &insight);
+// Why a name has no five grids, in one sentence.
+[[nodiscard]] QString noGridsReason(const NameInsight &insight);
 
 // The name as a tooltip's first line shows it: without control and bidirectional control
 // characters, which would reorder it or stand as boxes, and cut short with "…" past
