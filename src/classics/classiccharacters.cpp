@@ -1,6 +1,5 @@
 #include "classiccharacters.h"
 
-#include "characterdata.h"
 #include "classicstables.h"
 
 #include <algorithm>
@@ -26,13 +25,4 @@ SuitedGender suitedGender(char32_t character)
 {
     const auto *entry = entryOf(character);
     return entry ? static_cast<SuitedGender>(entry->gender) : SuitedGender::Either;
-}
-
-QStringView classicGloss(char32_t character)
-{
-    const auto *entry = entryOf(character);
-    if (!entry)
-        return {};
-    // A pool character's meaning is the one the rest of the program shows for it.
-    return entry->meaning.length != 0 ? ClassicsTables::poolText(entry->meaning) : gloss(character);
 }

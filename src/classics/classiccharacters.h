@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QStringView>
-
 #include <cstdint>
 
 // The characters a name from the classics may hold: those of the reviewed list
-// (data/namecharacters.txt) and those of the two name pools, each with the gender it suits.
+// (src/insight/data/namecharacters.txt) and those of the two name pools but the few the books use
+// as function words (之 以 有 可 若), each with the gender it suits. Their meanings are the insight
+// library's gloss().
 
 enum class SuitedGender : std::uint8_t
 {
@@ -22,7 +22,3 @@ enum class SuitedGender : std::uint8_t
 // character a name from the classics cannot hold.
 [[nodiscard]] SuitedGender suitedGender(char32_t character);
 
-// A short meaning of the character for a parent, at most 12 characters: from the reviewed list,
-// or for a pool character the insight library's gloss. Empty for a character a name from the
-// classics cannot hold.
-[[nodiscard]] QStringView classicGloss(char32_t character);

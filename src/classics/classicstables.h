@@ -8,7 +8,7 @@
 #include <span>
 
 // The compiled-in tables of namrix_classics, written at build time by generate_classics.py from
-// the package chinese-poetry and data/namecharacters.txt into the build folder
+// the package chinese-poetry and src/insight/data/namecharacters.txt into the build folder
 // (classicstables.cpp). Only the library's own .cpp files read them.
 //
 // Text lives in one UTF-16 pool; a TextRef is a slice of it.
@@ -48,7 +48,6 @@ struct NameCharacter
 {
     char32_t character = 0;
     std::uint8_t gender = 0; // 0 女, 1 男, 2 中
-    TextRef meaning;         // empty for a pool character, whose meaning the insight library has
 };
 extern const std::span<const NameCharacter> nameCharacters;
 

@@ -31,6 +31,11 @@ BOOKS = ("诗经", "楚辞", "唐诗三百首", "宋词三百首")
 BOOK_FILES = ("shijing/shijing.json", "chuci/chuci.json", "mengxue/tangshisanbaishou.json",
               "songci/宋词三百首.json")
 GENDERS = ("女", "男", "中")
+# Pool characters that the four books use almost only as function words (之 "of", 以 "with",
+# 有 "there is", 可 "may", 若 "if, like"): a clause gives 之美 or 有云 from them, never a name a
+# parent would take from the line. They stay in the pools; names from the classics leave them out,
+# as the reviewed list leaves out 乎 兮 其 and the other function words.
+POOL_FUNCTION_WORDS = "之以有可若"
 MAX_MEANING_LENGTH = 12
 # The 通用规范汉字表 (2013) numbers its 8105 characters; levels 1, 2 and 3 are all of it.
 STANDARD_TABLE_SIZE = 8105
@@ -282,9 +287,10 @@ def generate(books, entries, female, male):
     if len(poems) >= 1 << 16:
         raise DataError("too many poems for 16-bit poem numbers")
 
-    characters = {character: (gender, meaning) for _, character, gender, meaning in entries}
+    characters = {character: gender for _, character, gender, _ in entries}
     for character, gender in pool_genders(female, male).items():
-        characters[character] = (gender, "")
+        if character not in POOL_FUNCTION_WORDS:
+            characters[character] = gender
 
     out = []
     emit = out.append
@@ -307,11 +313,9 @@ def generate(books, entries, female, male):
 
     character_rows = []
     for character in sorted(characters, key=ord):
-        gender, meaning = characters[character]
-        start, length = pool.add(meaning) if meaning else (0, 0)
-        character_rows.append(f"{{{ord(character)}, {GENDERS.index(gender)}, {{{start}, {length}}}}}")
+        character_rows.append(f"{{{ord(character)}, {GENDERS.index(characters[character])}}}")
     emit("const NameCharacter nameCharacterTable[] = {")
-    emit(numbers_list(character_rows, 4) + "};")
+    emit(numbers_list(character_rows, 8) + "};")
     emit("const std::span<const NameCharacter> nameCharacters(nameCharacterTable);\n")
 
     emit("const char16_t textPool[] = {")

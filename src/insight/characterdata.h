@@ -68,5 +68,6 @@ using TonelessId = std::uint16_t;
 // that character (陳 → 陈, 頔 → 𬱖, 龑 → 䶮); 0 for any other.
 [[nodiscard]] char32_t standardFormOf(char32_t character);
 
-// A short meaning of a pool character, for a parent choosing a name; empty for any other.
+// A short meaning of a character a given name may hold (a pool character, or one of the classics'
+// reviewed list), for a parent choosing a name; empty for any other.
 [[nodiscard]] QStringView gloss(char32_t character);

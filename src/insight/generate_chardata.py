@@ -26,6 +26,8 @@ READING_SOURCES = ("kTGHZ2013", "kXHC1983", "kHanyuPinyin", "kMandarin")
 HOMOPHONE_CATEGORIES = ("辱骂", "疾病", "身体", "排泄", "粗俗", "不祥", "谐音梗")
 VERDICTS = ("吉", "半吉", "凶")
 NUMERALS = "一二三四五六七八九十"
+# A meaning a tooltip line or a table cell holds without wrapping.
+MAX_GLOSS_LENGTH = 12
 BLOCK_BITS = 8
 BLOCK_SIZE = 1 << BLOCK_BITS
 CODE_POINT_LIMIT = 0x40000
@@ -408,6 +410,20 @@ def read_data(data_dir, readings, any_source_readings, toned_known, toneless_kno
     for where, (character, gloss) in data_lines(data_dir / "glosses.txt", 2):
         han(where, character, (1,))
         unique(where, character, seen, "character")
+        if len(gloss) > MAX_GLOSS_LENGTH:
+            raise DataError(f"{where}: the meaning is longer than {MAX_GLOSS_LENGTH} characters")
+        glosses.append((character, gloss))
+    # The characters of the classics that suit a name have their meanings beside the pools'; the
+    # list's gender is for the classics' tables (src/classics), its other checks are theirs too.
+    for where, (character, gender, gloss) in data_lines(data_dir / "namecharacters.txt", 3):
+        han(where, character, (1,))
+        if character in seen:
+            raise DataError(f"{where}: {character} has its meaning in glosses.txt already")
+        unique(where, character, seen, "character")
+        if gender not in ("女", "男", "中"):
+            raise DataError(f"{where}: gender {gender!r} is none of 女 男 中")
+        if len(gloss) > MAX_GLOSS_LENGTH:
+            raise DataError(f"{where}: the meaning is longer than {MAX_GLOSS_LENGTH} characters")
         glosses.append((character, gloss))
 
     homophones = []

@@ -16,7 +16,7 @@ struct CharacterInsight
     QString character;
     QStringList readings;  // the readings shown for it, tone-marked; empty when none is known
     int kangxiStrokes = 0; // 0 when unknown; a surname's in its own form
-    QString gloss;         // the meaning of a given-name pool character; empty otherwise
+    QString gloss;         // the meaning of a given-name character, where gloss() has one
     bool inSurname = false;
     bool isHan = false;    // a Han character (汉字) at all
     int standardLevel = 0; // its level in 通用规范汉字表, 0 outside it

@@ -17,6 +17,8 @@ Q_DECLARE_METATYPE(SuitedGender)
 namespace {
 
 constexpr qsizetype maxMeaningLength = 12;
+// Pool characters the books use as function words: names from the classics leave them out.
+const QSet<QString> functionWords{u"之"_s, u"以"_s, u"有"_s, u"可"_s, u"若"_s};
 
 // The entries of a data file, each split at its TABs; comments and blank lines left out.
 QList<QStringList> dataEntries(const QString &path)
@@ -65,7 +67,7 @@ private Q_SLOTS:
 void ClassicCharactersTest::listedCharactersAreAsListed()
 {
     const QList<QStringList> entries =
-        dataEntries(u"" NAMRIX_CLASSICS_DATA_DIR "/namecharacters.txt"_s);
+        dataEntries(u"" NAMRIX_INSIGHT_DATA_DIR "/namecharacters.txt"_s);
     QVERIFY(entries.size() >= 800);
     const QSet<QString> pools = poolOf(femalePool()) + poolOf(malePool());
     QSet<char32_t> inBooks;
@@ -81,12 +83,12 @@ void ClassicCharactersTest::listedCharactersAreAsListed()
         const char32_t codePoint = character.toUcs4().value(0);
         QVERIFY2(inBooks.contains(codePoint), qPrintable(character + u" gives no name"_s));
         QCOMPARE(suitedGender(codePoint), genderOf(entry[1]));
-        QCOMPARE(classicGloss(codePoint).toString(), entry[2]);
+        QCOMPARE(gloss(codePoint).toString(), entry[2]);
     }
 }
 
 // A character of the female pool only suits women, of the male pool only men, of both either;
-// its meaning is the one the rest of the program shows.
+// the few the books use as function words give no name.
 void ClassicCharactersTest::poolCharactersTakeThePools()
 {
     const QSet<QString> female = poolOf(femalePool());
@@ -94,13 +96,15 @@ void ClassicCharactersTest::poolCharactersTakeThePools()
     QCOMPARE((female & male).size(), 4);
     for (const QString &character : female + male) {
         const char32_t codePoint = character.at(0).unicode();
+        if (functionWords.contains(character)) {
+            QVERIFY2(!isClassicNameCharacter(codePoint), qPrintable(character));
+            continue;
+        }
         QVERIFY2(isClassicNameCharacter(codePoint), qPrintable(character));
         const SuitedGender expected = !male.contains(character)     ? SuitedGender::Women
                                       : !female.contains(character) ? SuitedGender::Men
                                                                     : SuitedGender::Either;
         QCOMPARE(suitedGender(codePoint), expected);
-        QVERIFY(!classicGloss(codePoint).isEmpty());
-        QCOMPARE(classicGloss(codePoint), gloss(codePoint));
     }
 }
 
@@ -108,7 +112,7 @@ void ClassicCharactersTest::poolCharactersTakeThePools()
 void ClassicCharactersTest::everyNameCharacterHasAMeaning()
 {
     for (const ClassicName &name : classicNames(ClassicBooks::all(), 1)) {
-        const QStringView meaning = classicGloss(name.characters[0]);
+        const QStringView meaning = gloss(name.characters[0]);
         const QString character = QString::fromUcs4(name.characters.data(), 1);
         QVERIFY2(!meaning.isEmpty(), qPrintable(character + u" has no meaning"_s));
         QVERIFY2(meaning.size() <= maxMeaningLength,
@@ -123,6 +127,7 @@ void ClassicCharactersTest::otherCharacters_data()
     QTest::newRow("a character of ill omen") << u"死"_s;
     QTest::newRow("a traditional form") << u"雲"_s;
     QTest::newRow("a Latin letter") << u"A"_s;
+    QTest::newRow("a pool character used as a function word") << u"之"_s;
 }
 
 void ClassicCharactersTest::otherCharacters()
@@ -130,7 +135,8 @@ void ClassicCharactersTest::otherCharacters()
     QFETCH(QString, character);
     const char32_t codePoint = character.at(0).unicode();
     QVERIFY(!isClassicNameCharacter(codePoint));
-    QVERIFY(classicGloss(codePoint).isEmpty());
+    if (!functionWords.contains(character))
+        QVERIFY(gloss(codePoint).isEmpty());
     QCOMPARE(suitedGender(codePoint), SuitedGender::Either);
 }
 

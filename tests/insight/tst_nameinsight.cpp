@@ -90,11 +90,11 @@ void NameInsightTest::unknownCharacterLeavesNoGrids()
     QCOMPARE(unknown.kangxiStrokes, 0);
     QVERIFY(unknown.gloss.isEmpty());
     QVERIFY(!insight.grids);
-    // A typed character outside the pools: reading and strokes, no meaning.
-    const NameInsight typedName = analyseName(u"陈彤"_s);
+    // A typed character that no list of name characters holds: reading and strokes, no meaning.
+    const NameInsight typedName = analyseName(u"陈叉"_s);
     const CharacterInsight &typed = typedName.characters[1];
-    QCOMPARE(typed.readings, QStringList{u"tóng"_s});
-    QCOMPARE(typed.kangxiStrokes, 7);
+    QCOMPARE(typed.readings, QStringList{u"chā"_s});
+    QCOMPARE(typed.kangxiStrokes, 3);
     QVERIFY(typed.gloss.isEmpty());
 }
 
