@@ -1,5 +1,7 @@
 #pragma once
 
+#include "classicbook.h"
+
 #include <QList>
 #include <QString>
 
@@ -7,8 +9,8 @@
 
 enum class GenderChoice
 {
-    Boy,    // 男: the male pool
-    Girl,   // 女: the female pool
+    Boy,    // 男: the male pool, or characters of the classics that suit a boy or either
+    Girl,   // 女: the female pool, or characters of the classics that suit a girl or either
     Either, // 不限: both
 };
 
@@ -16,6 +18,9 @@ struct NameConditions
 {
     QString surname;
     GenderChoice gender = GenderChoice::Boy;
+    // Where the given names come from: the name pools when no book is chosen, else the names the
+    // chosen classics give.
+    ClassicBooks books;
     int givenLength = 2; // characters of the given name, 1 to 3
     // 字辈: the character every name shares (empty for none) and its place in the given name,
     // counted from 0.

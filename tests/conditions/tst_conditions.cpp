@@ -1,5 +1,7 @@
 #include "candidatespace.h"
 #include "characterdata.h"
+#include "classiccharacters.h"
+#include "classicspace.h"
 #include "hancharacters.h"
 #include "namecheck.h"
 #include "nameconditions.h"
@@ -140,6 +142,8 @@ private Q_SLOTS:
     void conditionsNoNameMeets();
     void drawIsUniform();
     void cancelledSearchStops();
+    void classicNamesKeepEveryCondition_data();
+    void classicNamesKeepEveryCondition();
 };
 
 void ConditionsTest::problems_data()
@@ -474,6 +478,85 @@ void ConditionsTest::cancelledSearchStops()
         searchNames(poolSpace(conditions), NameCheck(conditions), 10, 1, progress);
     QVERIFY(outcome.cancelled);
     QVERIFY(outcome.drawn.isEmpty());
+}
+
+void ConditionsTest::classicNamesKeepEveryCondition_data()
+{
+    QTest::addColumn<NameConditions>("conditions");
+
+    const auto with = [](ClassicBooks books, GenderChoice gender,
+                         const std::function<void(NameConditions &)> &set) {
+        NameConditions conditions;
+        conditions.surname = u"李"_s;
+        conditions.books = books;
+        conditions.gender = gender;
+        set(conditions);
+        return conditions;
+    };
+    const ClassicBooks shijing{ClassicBook::Shijing};
+    QTest::newRow("诗经, girl") << with(shijing, GenderChoice::Girl, [](NameConditions &) {});
+    QTest::newRow("诗经, boy") << with(shijing, GenderChoice::Boy, [](NameConditions &) {});
+    QTest::newRow("楚辞 and 宋词, either, one character")
+        << with({ClassicBook::Chuci, ClassicBook::Songci}, GenderChoice::Either,
+                [](NameConditions &c) { c.givenLength = 1; });
+    QTest::newRow("诗经, 字辈 first")
+        << with(shijing, GenderChoice::Either, [](NameConditions &c) { c.generation = u"子"_s; });
+    QTest::newRow("唐诗, 字辈 second, every switch")
+        << with({ClassicBook::Tangshi}, GenderChoice::Boy, [](NameConditions &c) {
+               c.generation = u"明"_s;
+               c.generationPlace = 1;
+               c.avoidHomophones = c.avoidNearHomophones = c.avoidBadGrids = true;
+               c.avoidSameTones = c.avoidRepeats = true;
+           });
+    QTest::newRow("all four, three characters, every condition")
+        << with(ClassicBooks::all(), GenderChoice::Girl, [](NameConditions &c) {
+               c.givenLength = 3;
+               c.excluded = u"兰 月"_s;
+               c.avoidHomophones = c.avoidNearHomophones = c.avoidBadGrids = true;
+               c.avoidSameTones = c.avoidRepeats = c.onlyStandard = true;
+           });
+}
+
+void ConditionsTest::classicNamesKeepEveryCondition()
+{
+    QFETCH(NameConditions, conditions);
+    QVERIFY(conditionProblems(conditions).isEmpty());
+    const ClassicCandidates candidates = classicCandidates(conditions);
+    const NameCheck check(conditions);
+
+    // The count against every name the books give, checked one by one from the whole name.
+    QSet<QString> expected;
+    for (const ClassicName &name : classicNames(conditions.books, conditions.givenLength)) {
+        const GivenName given{name.characters, name.length, 0};
+        bool suits = true;
+        for (int i = 0; i < name.length; ++i) {
+            const bool generationHere =
+                !conditions.generation.isEmpty() && i == conditions.generationPlace;
+            const SuitedGender gender = suitedGender(name.characters[std::size_t(i)]);
+            if (!generationHere &&
+                ((conditions.gender == GenderChoice::Boy && gender == SuitedGender::Women) ||
+                 (conditions.gender == GenderChoice::Girl && gender == SuitedGender::Men)))
+                suits = false;
+        }
+        if (suits && brokenCondition(conditions, given).isEmpty())
+            expected.insert(givenText(given));
+    }
+    QVERIFY(!expected.isEmpty());
+
+    SearchProgress progress;
+    const SearchOutcome outcome = searchNames(candidates.space, check, 200, 11, progress);
+    QCOMPARE(outcome.count, (NameCount{expected.size(), false}));
+    QCOMPARE(outcome.drawn.size(), qMin<qsizetype>(200, expected.size()));
+    QSet<QString> seen;
+    for (const GivenName &given : outcome.drawn) {
+        const QString text = givenText(given);
+        QVERIFY2(expected.contains(text), qPrintable(text));
+        QVERIFY2(!seen.contains(text), qPrintable(u"drawn twice: "_s + text));
+        seen.insert(text);
+        // The name's source is the one the books keep for it.
+        const ClassicName &name = candidates.names.at(given.origin);
+        QCOMPARE(GivenName({name.characters, name.length, given.origin}), given);
+    }
 }
 
 QTEST_GUILESS_MAIN(ConditionsTest)
