@@ -2,12 +2,14 @@
 #include "mainwindow.h"
 #include "namegenerator.h"
 #include "namestextbox.h"
+#include "nodialogs.h"
 #include "textcodec.h"
-#include "userdialogs.h"
+#include "workbenchlauncher.h"
 
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -29,27 +31,16 @@ void BM_GenerateNames(benchmark::State &state)
 }
 BENCHMARK(BM_GenerateNames)->Arg(1000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-// Benchmarks never open a dialog.
-class NoDialogs final : public UserDialogs
-{
-public:
-    std::optional<QString> askSaveFileName(QWidget *, const SaveFileRequest &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> askText(QWidget *, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    void showInformation(QWidget *, const QString &, const QString &) override {}
-    void showWarning(QWidget *, const QString &, const QString &) override {}
-};
-
 void BM_GenerateClick(benchmark::State &state)
 {
     AnalysisState analysisState;
     NoDialogs dialogs;
-    MainWindow window(analysisState, dialogs, AnalysisSettings::fromEnvironment());
+    const QTemporaryDir data;
+    const AnalysisSettings settings = AnalysisSettings::fromEnvironment();
+    WorkbenchLauncher workbench(analysisState, dialogs, settings,
+                                data.filePath(u"shortlist.json"_s));
+    MainWindow window(analysisState, dialogs, settings, workbench);
+    workbench.attachTo(window);
     window.show();
     window.findChild<QLineEdit *>(u"编辑框3"_s)->setText(QString::number(state.range(0)));
     auto *generateButton = window.findChild<QPushButton *>(u"按钮1"_s);

@@ -2,7 +2,9 @@
 #include "mainwindow.h"
 #include "processsetup.h"
 #include "qtuserdialogs.h"
+#include "shortliststore.h"
 #include "toolkittranslation.h"
+#include "workbenchlauncher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,7 +48,13 @@ int main(int argc, char *argv[])
                      [&state] { state.releaseAnalysisPage(); });
 
     QtUserDialogs dialogs;
-    MainWindow window(state, dialogs, AnalysisSettings::fromEnvironment());
+    const AnalysisSettings settings = AnalysisSettings::fromEnvironment();
+    WorkbenchLauncher workbench(state, dialogs, settings, ShortlistStore::defaultPath());
+    MainWindow window(state, dialogs, settings, workbench);
+    workbench.attachTo(window);
     window.show();
+    // The desktop entry's second action starts the program with the workbench open.
+    if (QApplication::arguments().contains(u"--workbench"_s))
+        window.openWorkbench();
     return QApplication::exec();
 }

@@ -40,6 +40,7 @@ struct NameConditions
 // The fields a problem can be told next to.
 enum class ConditionField
 {
+    Source,
     Surname,
     Generation,
     Excluded,

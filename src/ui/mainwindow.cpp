@@ -14,6 +14,7 @@
 #include "textcodec.h"
 #include "windowfonts.h"
 #include "windowtitles.h"
+#include "workbenchaccess.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 
 #include <algorithm>
 #include <new>
@@ -120,8 +122,9 @@ qsizetype charactersOf(const QString &surname)
 } // namespace
 
 MainWindow::MainWindow(AnalysisState &state, UserDialogs &dialogs,
-                       AnalysisSettings analysisSettings, QWidget *parent)
-    : QWidget(parent), m_dialogs(dialogs)
+                       AnalysisSettings analysisSettings, WorkbenchAccess &workbench,
+                       QWidget *parent)
+    : QWidget(parent), m_dialogs(dialogs), m_workbench(workbench)
 {
     setObjectName(u"MainWindow"_s);
     WindowTitles::setShown(*this, WindowTitles::program());
@@ -212,6 +215,10 @@ void MainWindow::createAnalysisMenu()
     addItem(u"保存全部姓名"_s, [this] { m_commands->saveAllNames(namesText()); });
     m_analysisMenu->addSeparator();
     addItem(u"关于取名程序"_s, [this] { m_commands->showAbout(); });
+    // The workbench's entries come after the six of the menu as it always was.
+    m_analysisMenu->addSeparator();
+    addItem(u"加入候选名单"_s, [this] { addSelectedNameToShortlist(); });
+    addItem(u"打开取名工作台"_s, [this] { openWorkbench(); });
 }
 
 void MainWindow::connectCommands()
@@ -232,6 +239,9 @@ void MainWindow::connectCommands()
     connect(m_aboutButton, &QPushButton::clicked, m_commands, &MainWindowCommands::showAbout);
     connect(m_tipsButton, &QPushButton::clicked, m_commands, &MainWindowCommands::showNamingTips);
     connect(m_homepageButton, &QPushButton::clicked, m_commands, &MainWindowCommands::openHomepage);
+    // Anywhere in the window, before any name is generated too.
+    auto *workbenchKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
+    connect(workbenchKey, &QShortcut::activated, this, &MainWindow::openWorkbench);
 }
 
 void MainWindow::stackControls()
@@ -262,6 +272,18 @@ void MainWindow::orderFocus()
 void MainWindow::analyseSelectedName()
 {
     m_analysis->runAnalysis(selectedNameText());
+}
+
+void MainWindow::openWorkbench()
+{
+    m_workbench.openWorkbench(m_surname->text());
+}
+
+void MainWindow::addSelectedNameToShortlist()
+{
+    const Text name = selectedNameText();
+    if (!name.isEmpty())
+        m_workbench.addToShortlist(toQString(name), m_names->surnameLength());
 }
 
 Text MainWindow::selectedNameText() const

@@ -12,6 +12,7 @@ class NameListModel;
 class NamesTextBox;
 class SaveDialogSettings;
 class UserDialogs;
+class WorkbenchAccess;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -31,8 +32,11 @@ class MainWindow final : public QWidget
 
 public:
     MainWindow(AnalysisState &state, UserDialogs &dialogs, AnalysisSettings analysisSettings,
-               QWidget *parent = nullptr);
+               WorkbenchAccess &workbench, QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // Opens the workbench with the surname of the surname box, as Ctrl+B does.
+    void openWorkbench();
 
 private:
     void createControls();
@@ -48,12 +52,14 @@ private:
     [[nodiscard]] static QString refusalOf(const Text &surname, const Text &count,
                                            const Text &length);
     void analyseSelectedName();
+    void addSelectedNameToShortlist();
     // The text of the selected list item; empty when none is selected.
     [[nodiscard]] Text selectedNameText() const;
     // The generated names, each followed by two spaces; the welcome text before the first run.
     [[nodiscard]] const Text &namesText() const;
 
     UserDialogs &m_dialogs;
+    WorkbenchAccess &m_workbench;
     NameListModel *m_names = nullptr;
     NamesTextBox *m_namesText = nullptr;
     QListView *m_nameList = nullptr;

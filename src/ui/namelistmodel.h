@@ -25,6 +25,7 @@ public:
     // `surnameLength`: how many characters of each name are the surname they were made with.
     void setNames(TextList names, qsizetype surnameLength);
     [[nodiscard]] Text nameAt(int row) const { return m_names.at(row); }
+    [[nodiscard]] qsizetype surnameLength() const { return m_surnameLength; }
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;

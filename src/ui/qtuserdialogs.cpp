@@ -23,6 +23,19 @@ void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, 
     box.exec();
 }
 
+// "CSV 表格(*.csv)" gives "csv": the extension of the filter's first pattern.
+QString suffixOfFilter(const QString &filter)
+{
+    const qsizetype open = filter.indexOf(u"(*."_s);
+    if (open < 0)
+        return {};
+    const qsizetype start = open + 3;
+    qsizetype end = start;
+    while (end < filter.size() && filter[end].isLetterOrNumber())
+        ++end;
+    return filter.mid(start, end - start);
+}
+
 } // namespace
 
 std::optional<QString> QtUserDialogs::askSaveFileName(QWidget *parent,
@@ -33,10 +46,37 @@ std::optional<QString> QtUserDialogs::askSaveFileName(QWidget *parent,
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    // With a choice of file types, a name typed without an extension gets the chosen type's.
+    if (dialog.nameFilters().size() > 1) {
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString &filter) { dialog.setDefaultSuffix(suffixOfFilter(filter)); });
+    }
     dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtUserDialogs::askOpenFileName(QWidget *parent, const QString &title,
+                                                      const QString &filter)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtUserDialogs::askConfirmation(QWidget *parent, const QString &title, const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, {}, forDisplay(question),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    WindowTitles::setShown(box, title);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
 }
 
 std::optional<QString> QtUserDialogs::askText(QWidget *parent, const QString &title,

@@ -11,6 +11,9 @@ public:
 
     std::optional<QString> askSaveFileName(QWidget *parent,
                                            const SaveFileRequest &request) override;
+    std::optional<QString> askOpenFileName(QWidget *parent, const QString &title,
+                                           const QString &filter) override;
+    bool askConfirmation(QWidget *parent, const QString &title, const QString &question) override;
     std::optional<QString> askText(QWidget *parent, const QString &title,
                                    const QString &prompt) override;
     void showInformation(QWidget *parent, const QString &title, const QString &text) override;

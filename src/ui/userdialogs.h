@@ -11,7 +11,8 @@ struct SaveFileRequest
 {
     QString title;
     QString proposedName; // a bare file name or a full path
-    QString filter;       // e.g. "文本文件(*.TXT)"
+    QString filter;       // e.g. "文本文件(*.TXT)"; several are separated by ";;"
+    // Added when the user gives none; with several filters, that of the filter chosen instead.
     QString defaultSuffix;
 };
 
@@ -27,6 +28,12 @@ public:
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<QString> askSaveFileName(QWidget *parent,
                                                    const SaveFileRequest &request) = 0;
+    // The chosen existing file, or nothing when the user cancels.
+    virtual std::optional<QString> askOpenFileName(QWidget *parent, const QString &title,
+                                                   const QString &filter) = 0;
+    // Whether the user confirms what the question asks.
+    virtual bool askConfirmation(QWidget *parent, const QString &title,
+                                 const QString &question) = 0;
     // The entered text, or nothing when the user cancels.
     virtual std::optional<QString> askText(QWidget *parent, const QString &title,
                                            const QString &prompt) = 0;

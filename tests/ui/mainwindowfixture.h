@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "scripteddialogs.h"
 #include "textcodec.h"
+#include "workbenchlauncher.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -24,9 +26,16 @@ inline QByteArray toGb18030(const QString &text)
 // A shown main window with scripted dialogs, and short ways to its controls.
 struct MainWindowFixture
 {
-    explicit MainWindowFixture(AnalysisSettings settings = unreachableSite())
-        : window(std::make_unique<MainWindow>(state, dialogs, std::move(settings)))
+    // The workbench keeps its shortlist at `shortlistPath`, by default in a folder of the fixture's
+    // own: two fixtures given one path are two copies of the program open at once.
+    explicit MainWindowFixture(AnalysisSettings settings = unreachableSite(),
+                               const QString &shortlistPath = {})
+        : workbench(state, dialogs, settings,
+                    shortlistPath.isEmpty() ? dataFolder.filePath(QStringLiteral("shortlist.json"))
+                                            : shortlistPath),
+          window(std::make_unique<MainWindow>(state, dialogs, std::move(settings), workbench))
     {
+        workbench.attachTo(*window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -95,5 +104,8 @@ struct MainWindowFixture
 
     AnalysisState state;
     ScriptedDialogs dialogs;
+    // The shortlist of the workbench the window opens lives here, never in the user's files.
+    QTemporaryDir dataFolder;
+    WorkbenchLauncher workbench;
     std::unique_ptr<MainWindow> window;
 };

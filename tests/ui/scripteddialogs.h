@@ -23,18 +23,33 @@ public:
     ScriptedDialogs() = default;
     Q_DISABLE_COPY_MOVE(ScriptedDialogs)
 
-    // Unscripted questions are answered with a cancel.
+    // Unscripted questions are answered with a cancel, or a no.
     QList<std::optional<QString>> saveAnswers;
     QList<std::optional<QString>> textAnswers;
+    QList<std::optional<QString>> openAnswers;
+    QList<bool> confirmations;
 
     QList<SaveFileRequest> saveRequests;
     QList<TextRequest> textRequests;
+    QList<TextRequest> openRequests; // title and filter
+    QList<TextRequest> questions;    // title and question
     QList<Message> messages;
 
     std::optional<QString> askSaveFileName(QWidget *, const SaveFileRequest &request) override
     {
         saveRequests.append(request);
         return saveAnswers.isEmpty() ? std::nullopt : saveAnswers.takeFirst();
+    }
+    std::optional<QString> askOpenFileName(QWidget *, const QString &title,
+                                           const QString &filter) override
+    {
+        openRequests.append({title, filter});
+        return openAnswers.isEmpty() ? std::nullopt : openAnswers.takeFirst();
+    }
+    bool askConfirmation(QWidget *, const QString &title, const QString &question) override
+    {
+        questions.append({title, question});
+        return !confirmations.isEmpty() && confirmations.takeFirst();
     }
     std::optional<QString> askText(QWidget *, const QString &title, const QString &prompt) override
     {

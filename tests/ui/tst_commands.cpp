@@ -76,9 +76,11 @@ void CommandsTest::menu_holdsTheItemsInOrder()
         QVERIFY(!item->isCheckable());
         QVERIFY(item->isEnabled());
     }
+    // The six items as they always were, then the workbench's after a separator.
     const QStringList expected = {
         u"分析所选名称"_s, u"-"_s, u"分析指定姓名"_s, u"-"_s, u"复制所选姓名"_s, u"-"_s,
-        u"复制全部姓名"_s, u"-"_s, u"保存全部姓名"_s, u"-"_s, u"关于取名程序"_s,
+        u"复制全部姓名"_s, u"-"_s, u"保存全部姓名"_s, u"-"_s, u"关于取名程序"_s, u"-"_s,
+        u"加入候选名单"_s, u"打开取名工作台"_s,
     };
     QCOMPARE(captions, expected);
     QVERIFY(!menu->isVisible());

@@ -1,0 +1,119 @@
+#include "analysisstate.h"
+#include "mainwindow.h"
+#include "namecheck.h"
+#include "nameconditions.h"
+#include "namesearch.h"
+#include "nodialogs.h"
+#include "poolspace.h"
+#include "workbenchlauncher.h"
+#include "workbenchwindow.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every switch on, some characters left out: the most a check asks of each name.
+NameConditions everyCondition(int givenLength)
+{
+    NameConditions conditions;
+    conditions.surname = u"陈"_s;
+    conditions.gender = GenderChoice::Either;
+    conditions.givenLength = givenLength;
+    conditions.excluded = u"伟 刚 强 军"_s;
+    conditions.avoidHomophones = true;
+    conditions.avoidNearHomophones = true;
+    conditions.avoidBadGrids = true;
+    conditions.avoidSameTones = true;
+    conditions.avoidRepeats = true;
+    conditions.onlyStandard = true;
+    return conditions;
+}
+
+// 1,000 names drawn from three-character names with a 字辈 in the middle (some 90,000 candidates),
+// every condition on, without counting them all.
+void BM_WorkbenchDraw(benchmark::State &state)
+{
+    NameConditions conditions = everyCondition(3);
+    conditions.generation = u"家"_s;
+    conditions.generationPlace = 1;
+    const CandidateSpace space = poolSpace(conditions);
+    const NameCheck check(conditions);
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        SearchProgress progress;
+        const QList<GivenName> drawn = drawNames(space, check, 1000, seed++, progress);
+        if (drawn.size() != 1000)
+            state.SkipWithError("fewer than 1,000 names drawn");
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_WorkbenchDraw)->Unit(benchmark::kMillisecond);
+
+// The exact count of every two-character name of both pools for a surname, every condition on.
+void BM_WorkbenchCount(benchmark::State &state)
+{
+    const NameConditions conditions = everyCondition(2);
+    const CandidateSpace space = poolSpace(conditions);
+    const NameCheck check(conditions);
+    NameCount count;
+    for (auto _ : state) {
+        SearchProgress progress;
+        count = countNames(space, check, progress);
+    }
+    state.SetItemsProcessed(state.iterations() * space.size());
+    state.counters["candidates"] = double(space.size());
+    state.counters["accepted"] = double(count.count);
+}
+BENCHMARK(BM_WorkbenchCount)->Unit(benchmark::kMillisecond);
+
+// The resident memory of the process, in bytes.
+double residentBytes()
+{
+    QFile status(u"/proc/self/statm"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = status.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toDouble() * 4096 : 0;
+}
+
+// From the workbench's key to its first paint, in a main window shown as the program shows it.
+// The first run of the process pays for what opening loads once (the table views, the fonts of
+// the new controls); its resident memory before and after is reported.
+void BM_WorkbenchOpen(benchmark::State &state)
+{
+    AnalysisState analysisState;
+    NoDialogs dialogs;
+    const AnalysisSettings settings = AnalysisSettings::fromEnvironment();
+    // Once per process: later runs find what the first opening loaded.
+    static double firstOpenBytes = -1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QTemporaryDir data;
+        WorkbenchLauncher workbench(analysisState, dialogs, settings,
+                                    data.filePath(u"shortlist.json"_s));
+        auto window = std::make_unique<MainWindow>(analysisState, dialogs, settings, workbench);
+        workbench.attachTo(*window);
+        window->show();
+        window->repaint();
+        const double before = residentBytes();
+        state.ResumeTiming();
+
+        window->openWorkbench();
+        workbench.window()->repaint();
+
+        state.PauseTiming();
+        if (firstOpenBytes < 0)
+            firstOpenBytes = residentBytes() - before;
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["first open, MB"] = firstOpenBytes / (1024 * 1024);
+}
+BENCHMARK(BM_WorkbenchOpen)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "nameconditions.h"
+
+#include <QGroupBox>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+// The workbench's conditions: what a parent asks of the names, each field with a place beside it
+// for what is wrong with it. Enter in any field asks for names, as the button does.
+class ConditionsPanel final : public QGroupBox
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ConditionsPanel)
+
+public:
+    explicit ConditionsPanel(QWidget *parent = nullptr);
+
+    [[nodiscard]] NameConditions conditions() const;
+    // Whether the names are to come from the classics (then from the books ticked, which may be
+    // none: a problem to show).
+    [[nodiscard]] bool fromClassics() const;
+    [[nodiscard]] int wantedCount() const;
+    void setSurname(const QString &surname);
+    // Shows each problem beside its field, and clears the fields that have none; the problems of
+    // the conditions together go under the button.
+    void showProblems(const QList<ConditionProblem> &problems);
+    // The first field that has a problem, for the focus; none when all are fine.
+    [[nodiscard]] QWidget *firstFieldWithProblem() const;
+    // Where the focus starts: the surname, which a parent most often types first.
+    [[nodiscard]] QWidget *firstField() const;
+    [[nodiscard]] QWidget *lastField() const;
+
+Q_SIGNALS:
+    void generateRequested();
+
+private:
+    QLabel *addProblemLabel(const QString &name);
+    void updateGenerationPlaces();
+
+    QRadioButton *m_fromPools = nullptr;
+    QRadioButton *m_fromClassics = nullptr;
+    QList<QCheckBox *> m_books; // in the order of allClassicBooks
+    QLabel *m_sourceProblem = nullptr;
+    QLineEdit *m_surname = nullptr;
+    QComboBox *m_gender = nullptr;
+    QComboBox *m_length = nullptr;
+    QLineEdit *m_generation = nullptr;
+    QComboBox *m_generationPlace = nullptr;
+    QLineEdit *m_excluded = nullptr;
+    QCheckBox *m_avoidHomophones = nullptr;
+    QCheckBox *m_avoidNearHomophones = nullptr;
+    QCheckBox *m_avoidBadGrids = nullptr;
+    QCheckBox *m_avoidSameTones = nullptr;
+    QCheckBox *m_avoidRepeats = nullptr;
+    QCheckBox *m_onlyStandard = nullptr;
+    QSpinBox *m_wanted = nullptr;
+    QPushButton *m_generate = nullptr;
+    QLabel *m_surnameProblem = nullptr;
+    QLabel *m_generationProblem = nullptr;
+    QLabel *m_excludedProblem = nullptr;
+    QLabel *m_wholeProblem = nullptr;
+};

@@ -1,0 +1,34 @@
+#include "namedescription.h"
+
+#include "insightformat.h"
+#include "nameinsight.h"
+
+using namespace Qt::StringLiterals;
+
+NameDescription describeName(QStringView name, qsizetype surnameLength)
+{
+    const NameInsight insight = analyseName(name, surnameLength);
+    NameDescription description;
+    description.reading = insight.reading.text;
+    if (insight.grids) {
+        const Grid &total = insight.grids->total;
+        description.totalGrid = total.number;
+        description.totalText = u"%1（%2）"_s.arg(total.number).arg(verdictName(total.verdict));
+    } else {
+        description.totalText = u"—"_s;
+    }
+
+    QStringList hints;
+    for (const HomophoneWarning &warning : insight.reading.warnings) {
+        const bool exact = warning.tier == HomophoneTier::Exact;
+        description.hasTease = description.hasTease || exact;
+        hints.append((exact ? u"谐音「"_s : u"近音「"_s) + warning.word + u"」"_s);
+    }
+    for (const CharacterInsight &character : insight.characters) {
+        if (character.isHan && character.standardLevel == 0)
+            hints.append(u"「"_s + character.character + u"」非规范字"_s);
+    }
+    description.hints = hints.join(u"；"_s);
+    description.details = nameAsDescribed(name) + u'\n' + insightText(insight);
+    return description;
+}

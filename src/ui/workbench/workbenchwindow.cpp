@@ -1,0 +1,565 @@
+#include "workbenchwindow.h"
+
+#include "classicsource.h"
+#include "classicspace.h"
+#include "comparisonwindow.h"
+#include "conditionspanel.h"
+#include "drawnnamesmodel.h"
+#include "hancharacters.h"
+#include "namecharacters.h"
+#include "namedescription.h"
+#include "namesfile.h"
+#include "poolspace.h"
+#include "searchrunner.h"
+#include "shortlistcsv.h"
+#include "shortlistmodel.h"
+#include "shortliststore.h"
+#include "userdialogs.h"
+#include "windowfonts.h"
+#include "windowtitles.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString csvFilter = u"CSV 表格文件(*.csv)"_s;
+const QString namesFilter = u"名字文本文件(*.txt *.TXT)"_s;
+
+QString title()
+{
+    return WindowTitles::program() + u" - 取名工作台"_s;
+}
+
+QTableView *tableView(const QString &objectName, const QString &accessibleName)
+{
+    auto *view = new QTableView;
+    view->setObjectName(objectName);
+    view->setAccessibleName(accessibleName);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setAlternatingRowColors(true);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setHighlightSections(false);
+    return view;
+}
+
+QPushButton *button(const QString &objectName, const QString &caption, const QString &explanation)
+{
+    auto *pushButton = new QPushButton(caption);
+    pushButton->setObjectName(objectName);
+    pushButton->setToolTip(explanation);
+    pushButton->setAccessibleDescription(explanation);
+    return pushButton;
+}
+
+// The name as the workbench keeps it: the surname's characters and the given name, no spaces.
+ShortlistEntry entryFor(const NameConditions &conditions, const GivenName &given)
+{
+    QString name;
+    for (const char32_t c : surnameCharacters(conditions))
+        name += characterText(c);
+    const qsizetype surnameLength = surnameCharacters(conditions).size();
+    for (int i = 0; i < given.length; ++i)
+        name += characterText(given.characters[std::size_t(i)]);
+    ShortlistEntry entry;
+    entry.name = name;
+    entry.surnameLength = surnameLength;
+    return entry;
+}
+
+// Where a name of the classics comes from, as the shortlist keeps it: its places counted in
+// characters, not in the UTF-16 units of the line.
+ShortlistSource shortlistSource(const ClassicName &name)
+{
+    const ClassicSource source = sourceOf(name);
+    ShortlistSource kept{source.place, source.line, {}};
+    for (const int unit : source.marks)
+        kept.marks.append(QStringView(source.line).first(unit).toUcs4().size());
+    return kept;
+}
+
+ShortlistDerivedColumns derivedColumns(const ShortlistEntry &entry)
+{
+    const NameDescription description = describeName(entry.name, entry.surnameLength);
+    return {description.reading, description.totalText, description.hints};
+}
+
+bool isNamesFile(const QString &path)
+{
+    return path.endsWith(u".txt"_s, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+WorkbenchWindow::WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, Analyse analyse,
+                                 QWidget *parent)
+    : QWidget(parent, Qt::Window), m_store(store), m_dialogs(dialogs), m_analyse(std::move(analyse))
+{
+    setObjectName(u"workbench"_s);
+    WindowTitles::setShown(*this, title());
+    // The desktop's size and scale, in a Simplified Chinese face.
+    QFont chinese = font();
+    chinese.setFamilies(windowFont(font()).families());
+    setFont(chinese);
+
+    m_conditions = new ConditionsPanel;
+    m_search = new SearchRunner(this);
+    auto *top = new QWidget;
+    auto *topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->addWidget(m_conditions);
+    topLayout->addWidget(createResults(), 1);
+
+    auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(top);
+    splitter->addWidget(createShortlist());
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+
+    connect(m_conditions, &ConditionsPanel::generateRequested, this, &WorkbenchWindow::generate);
+    connect(m_search, &SearchRunner::finished, this, &WorkbenchWindow::showOutcome);
+    connect(m_search, &SearchRunner::progressed, this, &WorkbenchWindow::showProgress);
+    connect(&m_store, &ShortlistStore::changed, this, [this] {
+        m_drawn->refreshStars();
+        showStoreState();
+    });
+    connect(&m_store, &ShortlistStore::failed, this, &WorkbenchWindow::tell);
+    orderFocus();
+    showStoreState();
+
+    // A size that shows the conditions, some twenty results and a dozen kept names, within the
+    // screen.
+    const int em = fontMetrics().horizontalAdvance(u'字');
+    QSize size(em * 66, em * 48);
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize());
+    resize(size);
+}
+
+WorkbenchWindow::~WorkbenchWindow() = default;
+
+QWidget *WorkbenchWindow::createResults()
+{
+    auto *group = new QGroupBox(u"生成结果"_s);
+    m_count = new QLabel(u"设好条件后，点“按条件生成”。"_s);
+    m_count->setObjectName(u"count"_s);
+    m_count->setWordWrap(true);
+    m_progress = new QProgressBar;
+    m_progress->setObjectName(u"progress"_s);
+    m_progress->setAccessibleName(u"生成进度"_s);
+    m_cancel = button(u"cancelSearch"_s, u"取消"_s, u"停止这次生成"_s);
+    auto *progressRow = new QHBoxLayout;
+    progressRow->addWidget(m_progress, 1);
+    progressRow->addWidget(m_cancel);
+    m_progress->hide();
+    m_cancel->hide();
+
+    m_drawn =
+        new DrawnNamesModel([this](const QString &name) { return m_store.contains(name); }, this);
+    m_results = tableView(u"results"_s, u"生成结果"_s);
+    m_results->setModel(m_drawn);
+    m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_results->horizontalHeader()->setSectionResizeMode(DrawnNamesModel::Kept,
+                                                        QHeaderView::ResizeToContents);
+    m_results->horizontalHeader()->setStretchLastSection(true);
+    m_results->setColumnHidden(DrawnNamesModel::Source, true);
+    m_keep = button(u"keep"_s, u"加入候选名单"_s, u"把选中的名字加入候选名单（空格键）"_s);
+
+    auto *layout = new QVBoxLayout(group);
+    layout->addWidget(m_count);
+    layout->addLayout(progressRow);
+    layout->addWidget(m_results, 1);
+    layout->addWidget(m_keep, 0, Qt::AlignLeft);
+
+    connect(m_cancel, &QPushButton::clicked, m_search, &SearchRunner::cancel);
+    connect(m_keep, &QPushButton::clicked, this, &WorkbenchWindow::keepSelectedResults);
+    connect(m_results, &QTableView::clicked, this, &WorkbenchWindow::toggleKept);
+    auto *space = new QShortcut(QKeySequence(Qt::Key_Space), m_results);
+    space->setContext(Qt::WidgetShortcut);
+    connect(space, &QShortcut::activated, this, &WorkbenchWindow::keepSelectedResults);
+    return group;
+}
+
+QWidget *WorkbenchWindow::createShortlist()
+{
+    auto *group = new QGroupBox(u"候选名单"_s);
+    m_shortlist = new ShortlistModel(m_store, this);
+    m_sortedShortlist = new QSortFilterProxyModel(this);
+    m_sortedShortlist->setSourceModel(m_shortlist);
+    m_sortedShortlist->setSortRole(ShortlistModel::SortRole);
+    m_shortlistView = tableView(u"shortlist"_s, u"候选名单"_s);
+    m_shortlistView->setModel(m_sortedShortlist);
+    m_shortlistView->setSortingEnabled(true);
+    m_shortlistView->sortByColumn(-1, Qt::AscendingOrder);
+    m_shortlistView->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                     QAbstractItemView::EditKeyPressed);
+    m_shortlistView->horizontalHeader()->setStretchLastSection(true);
+
+    m_storeState = new QLabel;
+    m_storeState->setObjectName(u"storeState"_s);
+    m_storeState->setWordWrap(true);
+    m_retry = button(u"retrySave"_s, u"重试保存"_s, u"再试一次把候选名单写到磁盘上"_s);
+
+    struct Command
+    {
+        const char16_t *objectName;
+        const char16_t *caption;
+        const char16_t *explanation;
+        void (WorkbenchWindow::*run)();
+    };
+    static constexpr Command commands[] = {
+        {u"addTyped", u"添加…", u"自己输入一个姓名加入候选名单", &WorkbenchWindow::addTypedName},
+        {u"remove", u"删除", u"从候选名单删除选中的名字（Delete 键）",
+         &WorkbenchWindow::removeSelected},
+        {u"clear", u"清空…", u"删除候选名单里的全部名字", &WorkbenchWindow::clearShortlist},
+        {u"analyse", u"分析", u"联网分析选中的名字", &WorkbenchWindow::analyseSelected},
+        {u"compare", u"对比", u"把选中的两到四个名字并排对比", &WorkbenchWindow::compareSelected},
+        {u"copy", u"复制", u"把选中的名字连同拼音复制到剪贴板（Ctrl+C）",
+         &WorkbenchWindow::copySelected},
+        {u"export", u"导出…", u"把候选名单存为 CSV 表格或名字文本文件",
+         &WorkbenchWindow::exportShortlist},
+        {u"import", u"导入…", u"从 CSV 表格或名字文本文件读入名字",
+         &WorkbenchWindow::importShortlist},
+    };
+    auto *buttons = new QHBoxLayout;
+    for (const Command &command : commands) {
+        QPushButton *pushButton =
+            button(QString::fromUtf16(command.objectName), QString::fromUtf16(command.caption),
+                   QString::fromUtf16(command.explanation));
+        connect(pushButton, &QPushButton::clicked, this, command.run);
+        buttons->addWidget(pushButton);
+        m_shortlistButtons.append(pushButton);
+    }
+    buttons->addStretch(1);
+
+    auto *stateRow = new QHBoxLayout;
+    stateRow->addWidget(m_storeState, 1);
+    stateRow->addWidget(m_retry);
+    auto *layout = new QVBoxLayout(group);
+    layout->addWidget(m_shortlistView, 1);
+    layout->addLayout(stateRow);
+    layout->addLayout(buttons);
+
+    connect(m_retry, &QPushButton::clicked, this, [this] {
+        m_store.retry();
+        showStoreState();
+    });
+    connect(m_shortlistView, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.column() != ShortlistModel::Note)
+            analyseSelected();
+    });
+    for (const auto &[keys, run] :
+         {std::pair{QKeySequence(QKeySequence::Delete), &WorkbenchWindow::removeSelected},
+          std::pair{QKeySequence(QKeySequence::Copy), &WorkbenchWindow::copySelected}}) {
+        auto *shortcut = new QShortcut(keys, m_shortlistView);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, run);
+    }
+    return group;
+}
+
+void WorkbenchWindow::orderFocus()
+{
+    QList<QWidget *> chain{m_conditions->lastField(), m_cancel, m_results, m_keep, m_shortlistView};
+    chain += QList<QWidget *>(m_shortlistButtons.begin(), m_shortlistButtons.end());
+    chain.append(m_retry);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    m_conditions->firstField()->setFocus();
+}
+
+void WorkbenchWindow::setSurname(const QString &surname)
+{
+    m_conditions->setSurname(surname);
+}
+
+void WorkbenchWindow::generate()
+{
+    const NameConditions conditions = m_conditions->conditions();
+    QList<ConditionProblem> problems = conditionProblems(conditions);
+    if (m_conditions->fromClassics() && conditions.books.isEmpty())
+        problems.prepend({ConditionField::Source, u"请至少勾选一部典籍。"_s});
+    CandidateSpace space;
+    std::vector<ClassicName> classicNames;
+    if (problems.isEmpty() && !conditions.books.isEmpty()) {
+        ClassicCandidates candidates = classicCandidates(conditions);
+        space = std::move(candidates.space);
+        classicNames = std::move(candidates.names);
+        if (space.isEmpty())
+            problems.append(
+                {ConditionField::Whole,
+                 u"所选典籍里没有这样的名字，请换一个字辈、少排除一些字，或多选几部典籍。"_s});
+    } else if (problems.isEmpty()) {
+        space = poolSpace(conditions);
+        if (space.isEmpty())
+            problems.append(
+                {ConditionField::Whole, u"排除这些字后已没有可用的字，请少排除一些。"_s});
+    }
+    m_conditions->showProblems(problems);
+    if (!problems.isEmpty()) {
+        m_count->setText(u"条件还有问题，请按红字提示修改。"_s);
+        if (QWidget *field = m_conditions->firstFieldWithProblem())
+            field->setFocus();
+        return;
+    }
+    // A search under way ends here: its outcome, with the names it chose among, is dropped.
+    m_searched = conditions;
+    m_classicNames = std::move(classicNames);
+    m_count->setText(u"正在查找符合条件的名字……"_s);
+    m_progress->setRange(0, 0);
+    m_progress->show();
+    m_cancel->show();
+    std::random_device entropy;
+    m_search->start(std::move(space), conditions, m_conditions->wantedCount(),
+                    (std::uint64_t(entropy()) << 32) | entropy());
+}
+
+void WorkbenchWindow::showProgress(qint64 done, qint64 total)
+{
+    if (total <= 0)
+        return;
+    // Shown in thousandths, as a bar counts in int.
+    m_progress->setRange(0, 1000);
+    m_progress->setValue(int(done * 1000 / total));
+}
+
+void WorkbenchWindow::showOutcome(const SearchOutcome &outcome)
+{
+    m_progress->hide();
+    m_cancel->hide();
+    if (outcome.cancelled) {
+        m_count->setText(u"已取消这次生成。"_s);
+        return;
+    }
+    QList<ShortlistEntry> names;
+    names.reserve(outcome.drawn.size());
+    for (const GivenName &given : outcome.drawn) {
+        ShortlistEntry entry = entryFor(m_searched, given);
+        if (!m_searched.books.isEmpty())
+            entry.source = shortlistSource(m_classicNames.at(given.origin));
+        names.append(entry);
+    }
+    m_drawn->setNames(std::move(names));
+    m_results->setColumnHidden(DrawnNamesModel::Source, m_searched.books.isEmpty());
+    const QString about = outcome.count.estimated ? u"约 "_s : QString();
+    if (outcome.count.count == 0 && outcome.drawn.isEmpty()) {
+        m_count->setText(u"符合条件的名字共 0 个。"_s);
+        m_conditions->showProblems(
+            {{ConditionField::Whole, u"没有名字能同时满足这些条件，请放宽一些（例如少排除几个字，"
+                                     u"或少选几项“避开”）。"_s}});
+        return;
+    }
+    QString text = u"符合条件的名字共 %1%2 个"_s.arg(about).arg(outcome.count.count);
+    if (outcome.drawn.size() < m_conditions->wantedCount())
+        text += u"，这里列出 %1 个"_s.arg(outcome.drawn.size());
+    else
+        text += u"，这里随机列出 %1 个"_s.arg(outcome.drawn.size());
+    m_count->setText(text + u"。"_s);
+    m_conditions->showProblems({});
+    m_results->resizeColumnsToContents();
+    if (m_drawn->rowCount() > 0)
+        m_results->selectRow(0);
+}
+
+void WorkbenchWindow::keepSelectedResults()
+{
+    QList<ShortlistEntry> chosen;
+    const QModelIndexList rows = m_results->selectionModel()->selectedRows();
+    for (const QModelIndex &row : rows)
+        chosen.append(m_drawn->nameAt(row.row()));
+    keep(chosen);
+}
+
+void WorkbenchWindow::toggleKept(const QModelIndex &index)
+{
+    if (index.column() != DrawnNamesModel::Kept)
+        return;
+    const ShortlistEntry &name = m_drawn->nameAt(index.row());
+    if (m_store.contains(name.name))
+        m_store.remove({name.name});
+    else
+        keep({name});
+}
+
+void WorkbenchWindow::keep(const QList<ShortlistEntry> &entries)
+{
+    if (entries.isEmpty())
+        return;
+    const ShortlistAddition addition = m_store.add(entries);
+    if (!addition.refused.isEmpty() && !m_store.isReadOnly())
+        tell(u"这些名字无法加入候选名单：%1。"_s.arg(addition.refused.join(u"、"_s)));
+}
+
+QList<ShortlistEntry> WorkbenchWindow::selectedShortlist() const
+{
+    QList<ShortlistEntry> entries;
+    QModelIndexList rows = m_shortlistView->selectionModel()->selectedRows();
+    // In the order the parent sees them.
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    for (const QModelIndex &row : std::as_const(rows)) {
+        const int source = m_sortedShortlist->mapToSource(row).row();
+        entries.append(m_store.entries().at(source));
+    }
+    return entries;
+}
+
+void WorkbenchWindow::addTypedName()
+{
+    const std::optional<QString> typed =
+        m_dialogs.askText(this, u"添加名字"_s, u"请输入要加入候选名单的姓名（姓和名连写）"_s);
+    if (!typed)
+        return;
+    QString name;
+    for (const char32_t c : codePointsOf(*typed)) {
+        if (QChar::isSpace(c))
+            continue;
+        if (!isHanCharacter(c)) {
+            tell(u"姓名只能由汉字组成，“%1”没有加入候选名单。"_s.arg(typed->trimmed()));
+            return;
+        }
+        name += characterText(c);
+    }
+    const qsizetype length = codePointsOf(name).size();
+    if (length < 2 || length > 6) {
+        tell(u"请输入两到六个字的完整姓名（姓和名连写）。"_s);
+        return;
+    }
+    ShortlistEntry entry;
+    entry.name = name;
+    entry.surnameLength = detectSurnameLength(name);
+    const ShortlistAddition addition = m_store.add({entry});
+    if (!addition.alreadyThere.isEmpty())
+        tell(u"“%1”已经在候选名单里了。"_s.arg(name));
+}
+
+void WorkbenchWindow::removeSelected()
+{
+    QStringList names;
+    for (const ShortlistEntry &entry : selectedShortlist())
+        names.append(entry.name);
+    if (!names.isEmpty())
+        m_store.remove(names);
+}
+
+void WorkbenchWindow::clearShortlist()
+{
+    const qsizetype count = m_store.entries().size();
+    if (count == 0)
+        return;
+    if (m_dialogs.askConfirmation(
+            this, title(),
+            u"确定要清空候选名单里的全部 %1 个名字吗？清空后无法恢复。"_s.arg(count)))
+        m_store.clear();
+}
+
+void WorkbenchWindow::analyseSelected()
+{
+    const QList<ShortlistEntry> selected = selectedShortlist();
+    if (selected.size() != 1) {
+        tell(u"请先在候选名单里选中一个名字，再点“分析”。"_s);
+        return;
+    }
+    m_analyse(selected.front().name);
+}
+
+void WorkbenchWindow::compareSelected()
+{
+    const QList<ShortlistEntry> selected = selectedShortlist();
+    if (selected.size() < ComparisonWindow::minNames ||
+        selected.size() > ComparisonWindow::maxNames) {
+        tell(u"请在候选名单里选中两到四个名字（按住 Ctrl 点选），再点“对比”。"_s);
+        return;
+    }
+    auto *comparison = new ComparisonWindow(selected, this);
+    comparison->show();
+}
+
+void WorkbenchWindow::copySelected()
+{
+    QStringList lines;
+    for (const ShortlistEntry &entry : selectedShortlist())
+        lines.append(entry.name + u' ' + describeName(entry.name, entry.surnameLength).reading);
+    if (!lines.isEmpty())
+        QGuiApplication::clipboard()->setText(lines.join(u'\n'));
+}
+
+void WorkbenchWindow::exportShortlist()
+{
+    if (m_store.entries().isEmpty()) {
+        tell(u"候选名单还是空的，没有可导出的名字。"_s);
+        return;
+    }
+    const std::optional<QString> path = m_dialogs.askSaveFileName(
+        this, {u"导出候选名单"_s, u"候选名单"_s, csvFilter + u";;"_s + namesFilter, u"csv"_s});
+    if (!path)
+        return;
+    const std::optional<QString> failure =
+        isNamesFile(*path) ? exportNamesFile(*path, m_store.entries())
+                           : exportShortlistCsv(*path, m_store.entries(), derivedColumns);
+    if (failure)
+        tell(*failure);
+}
+
+void WorkbenchWindow::importShortlist()
+{
+    const std::optional<QString> path = m_dialogs.askOpenFileName(
+        this, u"导入候选名单"_s,
+        u"候选名单文件(*.csv *.txt *.TXT);;"_s + csvFilter + u";;"_s + namesFilter);
+    if (!path)
+        return;
+    const SurnameLengthOf surnameLength = [](QStringView name) {
+        return detectSurnameLength(name);
+    };
+    const ShortlistImport imported = isNamesFile(*path) ? importNamesFile(*path, surnameLength)
+                                                        : importShortlistCsv(*path, surnameLength);
+    if (imported.failure) {
+        tell(*imported.failure);
+        return;
+    }
+    const ShortlistAddition addition = m_store.add(imported.entries);
+    QString text = u"读入了 %1 个名字"_s.arg(addition.added.size());
+    if (!addition.alreadyThere.isEmpty())
+        text += u"，另有 %1 个已在候选名单里"_s.arg(addition.alreadyThere.size());
+    m_dialogs.showInformation(this, title(), text + u"。"_s);
+}
+
+void WorkbenchWindow::showStoreState()
+{
+    QString state;
+    if (m_store.isReadOnly())
+        state = u"候选名单文件读不出来，现在不能改动候选名单。"_s;
+    else if (m_store.hasUnsavedChanges())
+        state = u"有改动还没能保存到磁盘，程序会在下次改动时再试。"_s;
+    m_storeState->setText(state);
+    m_storeState->setVisible(!state.isEmpty());
+    m_retry->setVisible(!state.isEmpty());
+}
+
+void WorkbenchWindow::tell(const QString &sentence)
+{
+    showStoreState();
+    m_dialogs.showWarning(this, title(), sentence);
+}

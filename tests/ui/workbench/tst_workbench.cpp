@@ -1,0 +1,594 @@
+#include "comparisonwindow.h"
+#include "mainwindowfixture.h"
+#include "resultwindow.h"
+#include "workbenchwindow.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Whether a screen reader hears `name` for the control: as its name, or, for a drop-down list
+// (whose name on Linux is its current item), from the label that names it, less the label's
+// keyboard mnemonic "(L)".
+bool isHeardAs(QWidget *control, const QString &name)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    if (!accessible)
+        return false;
+    if (accessible->text(QAccessible::Name) == name)
+        return true;
+    const auto labels = accessible->relations(QAccessible::Label);
+    return std::any_of(labels.begin(), labels.end(), [&name](const auto &label) {
+        static const QRegularExpression mnemonic(u"\\([A-Z]\\)$"_s);
+        return label.first->text(QAccessible::Name).remove(mnemonic) == name;
+    });
+}
+
+// A control of the workbench found as a screen reader finds it: by its accessible name, which the
+// accessibility layer must report as well.
+template<typename Control> Control *byName(QWidget *window, const QString &name)
+{
+    const QList<Control *> controls = window->findChildren<Control *>();
+    for (Control *control : controls) {
+        if (control->accessibleName() != name)
+            continue;
+        if (!isHeardAs(control, name))
+            qFatal("%s is not told to screen readers", qPrintable(name));
+        return control;
+    }
+    qFatal("no control named %s", qPrintable(name));
+}
+
+QLabel *problemLabel(QWidget *window, const QString &objectName)
+{
+    return window->findChild<QLabel *>(objectName);
+}
+
+QPushButton *command(QWidget *window, const QString &caption)
+{
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons)
+        if (button->text() == caption)
+            return button;
+    qFatal("no button %s", qPrintable(caption));
+}
+
+QStringList column(QAbstractItemModel *model, int column, int role = Qt::DisplayRole)
+{
+    QStringList cells;
+    for (int row = 0; row < model->rowCount(); ++row)
+        cells.append(model->index(row, column).data(role).toString());
+    return cells;
+}
+
+// The given name of a full name whose surname is one character.
+QString givenOf(const QString &name)
+{
+    return name.mid(1);
+}
+
+// Closes each result window as soon as it shows, noting what the windows' titles were then.
+class ResultWindowCloser : public QObject
+{
+public:
+    explicit ResultWindowCloser(QWidget *mainWindow) : m_mainWindow(mainWindow)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ResultWindowCloser() override { qApp->removeEventFilter(this); }
+
+    QStringList mainTitles;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<ResultWindow *>(watched);
+        if (window && event->type() == QEvent::Show) {
+            QTimer::singleShot(0, window, [this, window] {
+                mainTitles.append(m_mainWindow->windowTitle());
+                window->close();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_mainWindow;
+};
+
+} // namespace
+
+// The workbench driven as a parent drives it, by keyboard and mouse, finding its controls by the
+// names a screen reader hears.
+class WorkbenchTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opens_byItsKey_beforeAnyName_leavingTheMainWindowAsItIs();
+    void badConditions_areToldBesideTheirField_data();
+    void badConditions_areToldBesideTheirField();
+    void generate_drawsNamesThatMeetEveryCondition();
+    void classics_drawFromShijingWithAGenerationCharacter();
+    void shortlist_keepsRemovesAndClears();
+    void shortlist_isSharedByTwoCopies();
+    void mainWindow_keepsItsSelectedName();
+    void typedName_isKeptWithItsSurname();
+    void compare_showsNamesSideBySide();
+    void copy_putsNamesWithTheirReadings();
+    void exportAndImport_bothFormats();
+    void analyse_runsTheSiteAnalysisOfAKeptName();
+
+private:
+    WorkbenchWindow *openWorkbench();
+    void generate(WorkbenchWindow *workbench);
+    void keepTyped(WorkbenchWindow *workbench, const QStringList &names);
+
+    std::unique_ptr<MainWindowFixture> m_fixture;
+};
+
+void WorkbenchTest::init()
+{
+    m_fixture = std::make_unique<MainWindowFixture>();
+}
+
+void WorkbenchTest::cleanup()
+{
+    m_fixture.reset();
+}
+
+WorkbenchWindow *WorkbenchTest::openWorkbench()
+{
+    // The key works where the main window is the active one.
+    m_fixture->window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_fixture->window.get()))
+        return nullptr;
+    QTest::keyClick(m_fixture->window.get(), Qt::Key_B, Qt::ControlModifier);
+    WorkbenchWindow *workbench = m_fixture->workbench.window();
+    if (workbench && !QTest::qWaitForWindowExposed(workbench))
+        return nullptr;
+    return workbench;
+}
+
+// Asks for names with Enter in the surname box, as a parent would after typing it, and waits for
+// the search.
+void WorkbenchTest::generate(WorkbenchWindow *workbench)
+{
+    auto *count = workbench->findChild<QLabel *>(u"count"_s);
+    count->clear();
+    QTest::keyClick(byName<QLineEdit>(workbench, u"姓氏"_s), Qt::Key_Return);
+    QTRY_VERIFY2(!count->text().isEmpty() && !count->text().startsWith(u"正在"_s),
+                 qPrintable(count->text()));
+}
+
+void WorkbenchTest::keepTyped(WorkbenchWindow *workbench, const QStringList &names)
+{
+    for (const QString &name : names) {
+        m_fixture->dialogs.textAnswers.append(name);
+        command(workbench, u"添加…"_s)->click();
+    }
+}
+
+void WorkbenchTest::opens_byItsKey_beforeAnyName_leavingTheMainWindowAsItIs()
+{
+    MainWindow *main = m_fixture->window.get();
+    m_fixture->surnameBox()->setText(u"欧阳"_s);
+    WorkbenchWindow *workbench = openWorkbench();
+    QVERIFY(workbench);
+    QCOMPARE(workbench->windowTitle(), u"QuenloNamrix - 取名工作台"_s);
+    QVERIFY(workbench->isWindow());
+    // It closes with the main window, and does not keep the program running after it.
+    QCOMPARE(workbench->parentWidget(), main);
+    QCOMPARE(byName<QLineEdit>(workbench, u"姓氏"_s)->text(), u"欧阳"_s);
+    QCOMPARE(QApplication::focusWidget(), byName<QLineEdit>(workbench, u"姓氏"_s));
+
+    // The main window is as it was: title, welcome text, empty list, nothing written.
+    QCOMPARE(main->windowTitle(), u"QuenloNamrix"_s);
+    QVERIFY(m_fixture->control<QWidget>(u"编辑框2"_s)->isVisible());
+    QCOMPARE(m_fixture->list()->model()->rowCount(), 0);
+    QCOMPARE(m_fixture->surnameBox()->text(), u"欧阳"_s);
+    QVERIFY(!QFile::exists(m_fixture->dataFolder.filePath(u"shortlist.json"_s)));
+
+    // The menu's entry opens the same window again.
+    workbench->hide();
+    m_fixture->menuItem(u"打开取名工作台"_s)->trigger();
+    QCOMPARE(m_fixture->workbench.window(), workbench);
+    QVERIFY(workbench->isVisible());
+}
+
+void WorkbenchTest::badConditions_areToldBesideTheirField_data()
+{
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("generation");
+    QTest::addColumn<QString>("excluded");
+    QTest::addColumn<bool>("classicsWithoutBooks");
+    QTest::addColumn<QString>("problemLabel");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("latin surname")
+        << u"Chen"_s << 2 << QString() << QString() << false << u"surnameProblem"_s
+        << u"姓氏只能由汉字组成，不能含有字母、数字或符号。"_s;
+    QTest::newRow("no surname") << QString() << 2 << QString() << QString() << false
+                                << u"surnameProblem"_s << u"请填写姓氏。"_s;
+    QTest::newRow("generation not Han") << u"陈"_s << 2 << u"a"_s << QString() << false
+                                        << u"generationProblem"_s << u"字辈请填一个汉字。"_s;
+    QTest::newRow("exclusions not Han")
+        << u"陈"_s << 2 << QString() << u"伟x"_s << false << u"excludedProblem"_s
+        << u"排除用字只能填汉字，字与字之间可以用空格或顿号隔开。"_s;
+    QTest::newRow("classics without a book") << u"陈"_s << 2 << QString() << QString() << true
+                                             << u"sourceProblem"_s << u"请至少勾选一部典籍。"_s;
+    QTest::newRow("no name meets them")
+        << u"杨"_s << 1 << u"伟"_s << QString() << false << u"wholeProblem"_s
+        << u"没有名字能同时满足这些条件，请放宽一些（例如少排除几个字，或少选几项“避开”）。"_s;
+}
+
+void WorkbenchTest::badConditions_areToldBesideTheirField()
+{
+    QFETCH(QString, surname);
+    QFETCH(int, length);
+    QFETCH(QString, generation);
+    QFETCH(QString, excluded);
+    QFETCH(bool, classicsWithoutBooks);
+    QFETCH(QString, problemLabel);
+    QFETCH(QString, problem);
+
+    WorkbenchWindow *workbench = openWorkbench();
+    byName<QLineEdit>(workbench, u"姓氏"_s)->setText(surname);
+    byName<QComboBox>(workbench, u"名字字数"_s)->setCurrentText(QString::number(length));
+    byName<QLineEdit>(workbench, u"字辈"_s)->setText(generation);
+    byName<QLineEdit>(workbench, u"排除用字"_s)->setText(excluded);
+    byName<QCheckBox>(workbench, u"避开谐音"_s)->setChecked(true); // 杨伟 sounds like 阳痿
+    if (classicsWithoutBooks) {
+        byName<QRadioButton>(workbench, u"来源：诗文典籍"_s)->setChecked(true);
+        for (const QString &book : {u"诗经"_s, u"楚辞"_s, u"唐诗三百首"_s, u"宋词三百首"_s})
+            byName<QCheckBox>(workbench, book)->setChecked(false);
+    }
+    generate(workbench);
+
+    QLabel *label = ::problemLabel(workbench, problemLabel);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), problem);
+    // Never an empty table without a word: the others are clear, and the table is empty.
+    for (const QString &other : {u"sourceProblem"_s, u"surnameProblem"_s, u"generationProblem"_s,
+                                 u"excludedProblem"_s, u"wholeProblem"_s}) {
+        if (other != problemLabel)
+            QVERIFY2(!::problemLabel(workbench, other)->isVisible(), qPrintable(other));
+    }
+    QCOMPARE(byName<QTableView>(workbench, u"生成结果"_s)->model()->rowCount(), 0);
+
+    // Fixing the field clears its word.
+    byName<QLineEdit>(workbench, u"姓氏"_s)->setText(u"陈"_s);
+    byName<QLineEdit>(workbench, u"字辈"_s)->clear();
+    byName<QLineEdit>(workbench, u"排除用字"_s)->clear();
+    byName<QRadioButton>(workbench, u"来源：字库"_s)->setChecked(true);
+    generate(workbench);
+    QVERIFY(!label->isVisible());
+    QVERIFY(byName<QTableView>(workbench, u"生成结果"_s)->model()->rowCount() > 0);
+}
+
+void WorkbenchTest::generate_drawsNamesThatMeetEveryCondition()
+{
+    WorkbenchWindow *workbench = openWorkbench();
+    byName<QLineEdit>(workbench, u"姓氏"_s)->setText(u"王"_s);
+    byName<QComboBox>(workbench, u"性别"_s)->setCurrentText(u"女"_s);
+    byName<QComboBox>(workbench, u"名字字数"_s)->setCurrentText(u"3"_s);
+    byName<QLineEdit>(workbench, u"字辈"_s)->setText(u"思"_s);
+    byName<QComboBox>(workbench, u"字辈位置"_s)->setCurrentIndex(1);
+    byName<QLineEdit>(workbench, u"排除用字"_s)->setText(u"美 丽"_s);
+    for (const QString &name : {u"避开谐音"_s, u"避开近音"_s, u"避开五格凶数"_s, u"避开三字同调"_s,
+                                u"避开叠字"_s, u"只用规范汉字"_s})
+        byName<QCheckBox>(workbench, name)->setChecked(true);
+    byName<QSpinBox>(workbench, u"生成数量"_s)->setValue(40);
+    generate(workbench);
+
+    const QRegularExpression countText(u"^符合条件的名字共 (\\d+) 个，这里随机列出 40 个。$"_s);
+    const QRegularExpressionMatch count =
+        countText.match(workbench->findChild<QLabel *>(u"count"_s)->text());
+    QVERIFY2(count.hasMatch(), qPrintable(workbench->findChild<QLabel *>(u"count"_s)->text()));
+    QVERIFY(count.captured(1).toInt() > 40);
+
+    QAbstractItemModel *results = byName<QTableView>(workbench, u"生成结果"_s)->model();
+    QCOMPARE(results->rowCount(), 40);
+    const QStringList names = column(results, 1);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 40);
+    for (int row = 0; row < results->rowCount(); ++row) {
+        const QString name = names[row];
+        QCOMPARE(name.size(), 4);
+        QVERIFY(name.startsWith(u"王"_s));
+        QCOMPARE(name[2], u'思');
+        QVERIFY(!name.contains(u'美') && !name.contains(u'丽'));
+        // No teasing sound of either tier, and 总格 never 凶.
+        QCOMPARE(results->index(row, 4).data().toString(), QString());
+        QVERIFY(!results->index(row, 3).data().toString().contains(u"凶"_s));
+        // The row tells the whole insight, to the eye and to a screen reader.
+        const QString details =
+            results->index(row, 1).data(Qt::AccessibleDescriptionRole).toString();
+        QVERIFY(details.startsWith(name + u'\n'));
+        QVERIFY(details.contains(u"总格"_s) && details.contains(u"三才"_s));
+        QCOMPARE(results->index(row, 1).data(Qt::ToolTipRole).toString(), details);
+    }
+}
+
+void WorkbenchTest::classics_drawFromShijingWithAGenerationCharacter()
+{
+    WorkbenchWindow *workbench = openWorkbench();
+    byName<QRadioButton>(workbench, u"来源：诗文典籍"_s)->setChecked(true);
+    byName<QCheckBox>(workbench, u"诗经"_s)->setChecked(true);
+    byName<QCheckBox>(workbench, u"楚辞"_s)->setChecked(false);
+    byName<QComboBox>(workbench, u"性别"_s)->setCurrentText(u"不限"_s);
+    byName<QLineEdit>(workbench, u"字辈"_s)->setText(u"子"_s);
+    byName<QCheckBox>(workbench, u"避开谐音"_s)->setChecked(true);
+    generate(workbench);
+
+    auto *view = byName<QTableView>(workbench, u"生成结果"_s);
+    QAbstractItemModel *results = view->model();
+    QVERIFY(results->rowCount() > 0);
+    QVERIFY(!view->isColumnHidden(5));
+    for (int row = 0; row < results->rowCount(); ++row) {
+        const QString name = results->index(row, 1).data().toString();
+        QCOMPARE(givenOf(name).front(), u'子');
+        QVERIFY2(results->index(row, 5).data().toString().startsWith(u"《诗经·"_s),
+                 qPrintable(name));
+        // The tooltip carries the line, the name's characters marked in it.
+        const QString details = results->index(row, 1).data(Qt::ToolTipRole).toString();
+        QVERIFY2(details.contains(u"\n出处 《诗经·"_s), qPrintable(details));
+        for (const QChar character : givenOf(name))
+            QVERIFY2(details.contains(u"〔"_s + character + u"〕"_s), qPrintable(details));
+    }
+
+    // Kept, the name keeps its source.
+    view->setFocus();
+    view->selectRow(0);
+    QTest::keyClick(view, Qt::Key_Space);
+    QAbstractItemModel *shortlist = byName<QTableView>(workbench, u"候选名单"_s)->model();
+    QTRY_COMPARE(shortlist->rowCount(), 1);
+    QVERIFY(shortlist->index(0, 6).data().toString().startsWith(u"《诗经·"_s));
+}
+
+void WorkbenchTest::shortlist_keepsRemovesAndClears()
+{
+    WorkbenchWindow *workbench = openWorkbench();
+    generate(workbench);
+    auto *results = byName<QTableView>(workbench, u"生成结果"_s);
+    auto *shortlistView = byName<QTableView>(workbench, u"候选名单"_s);
+    QAbstractItemModel *shortlist = shortlistView->model();
+
+    // Space keeps the selected name; its star fills.
+    results->setFocus();
+    results->selectRow(0);
+    QTest::keyClick(results, Qt::Key_Space);
+    QCOMPARE(shortlist->rowCount(), 1);
+    QCOMPARE(results->model()->index(0, 0).data().toString(), u"★"_s);
+    // A click on a star keeps that name; a click on a filled one lets it go.
+    const QModelIndex star = results->model()->index(1, 0);
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualRect(star).center());
+    QCOMPARE(shortlist->rowCount(), 2);
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualRect(star).center());
+    QCOMPARE(shortlist->rowCount(), 1);
+    // The button keeps every selected name.
+    results->selectionModel()->select(
+        QItemSelection(results->model()->index(2, 0), results->model()->index(4, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    command(workbench, u"加入候选名单"_s)->click();
+    QCOMPARE(shortlist->rowCount(), 4);
+    const QString file = m_fixture->dataFolder.filePath(u"shortlist.json"_s);
+    QVERIFY(QFile::exists(file));
+
+    // Delete removes the selected ones.
+    shortlistView->setFocus();
+    shortlistView->selectRow(0);
+    QTest::keyClick(shortlistView, Qt::Key_Delete);
+    QCOMPARE(shortlist->rowCount(), 3);
+
+    // A note typed into 备注 is kept.
+    QVERIFY(shortlist->setData(shortlist->index(0, 4), u"外婆喜欢"_s, Qt::EditRole));
+    QCOMPARE(shortlist->index(0, 4).data().toString(), u"外婆喜欢"_s);
+
+    // Clearing asks first; no leaves the list.
+    command(workbench, u"清空…"_s)->click();
+    QCOMPARE(m_fixture->dialogs.questions.size(), 1);
+    QCOMPARE(m_fixture->dialogs.questions.front().prompt,
+             u"确定要清空候选名单里的全部 3 个名字吗？清空后无法恢复。"_s);
+    QCOMPARE(shortlist->rowCount(), 3);
+    m_fixture->dialogs.confirmations.append(true);
+    command(workbench, u"清空…"_s)->click();
+    QCOMPARE(shortlist->rowCount(), 0);
+    QVERIFY(m_fixture->dialogs.messages.isEmpty());
+}
+
+void WorkbenchTest::shortlist_isSharedByTwoCopies()
+{
+    // A second copy of the program on the same shortlist file.
+    const QString file = m_fixture->dataFolder.filePath(u"shortlist.json"_s);
+    MainWindowFixture other(MainWindowFixture::unreachableSite(), file);
+    WorkbenchWindow *first = openWorkbench();
+    keepTyped(first, {u"陈思彤"_s, u"陈嘉怡"_s});
+
+    other.window->openWorkbench();
+    WorkbenchWindow *second = other.workbench.window();
+    QAbstractItemModel *secondList = byName<QTableView>(second, u"候选名单"_s)->model();
+    QCOMPARE(column(secondList, 0), QStringList({u"陈思彤"_s, u"陈嘉怡"_s}));
+
+    // What one adds or removes, the other shows, and both changes stay.
+    other.dialogs.textAnswers.append(u"陈可馨"_s);
+    command(second, u"添加…"_s)->click();
+    keepTyped(first, {u"陈雨桐"_s});
+    QAbstractItemModel *firstList = byName<QTableView>(first, u"候选名单"_s)->model();
+    QTRY_COMPARE(firstList->rowCount(), 4);
+    QTRY_COMPARE(secondList->rowCount(), 4);
+    byName<QTableView>(second, u"候选名单"_s)->selectRow(0);
+    command(second, u"删除"_s)->click();
+    QTRY_COMPARE(column(firstList, 0), QStringList({u"陈嘉怡"_s, u"陈可馨"_s, u"陈雨桐"_s}));
+}
+
+void WorkbenchTest::mainWindow_keepsItsSelectedName()
+{
+    m_fixture->generate(u"4"_s);
+    m_fixture->leftClickRow(2);
+    const QString name = m_fixture->row(2);
+    // Kept while the workbench is closed: it shows there when it opens.
+    m_fixture->menuItem(u"加入候选名单"_s)->trigger();
+    QVERIFY(m_fixture->workbench.window() == nullptr);
+    WorkbenchWindow *workbench = openWorkbench();
+    QAbstractItemModel *shortlist = byName<QTableView>(workbench, u"候选名单"_s)->model();
+    QCOMPARE(column(shortlist, 0), QStringList{name});
+    // Kept again while it is open: no second row.
+    m_fixture->menuItem(u"加入候选名单"_s)->trigger();
+    QCOMPARE(shortlist->rowCount(), 1);
+}
+
+void WorkbenchTest::typedName_isKeptWithItsSurname()
+{
+    WorkbenchWindow *workbench = openWorkbench();
+    keepTyped(workbench, {u"欧阳明月"_s, u" 单 雨桐 "_s});
+    QAbstractItemModel *shortlist = byName<QTableView>(workbench, u"候选名单"_s)->model();
+    QCOMPARE(column(shortlist, 0), QStringList({u"欧阳明月"_s, u"单雨桐"_s}));
+    QCOMPARE(column(shortlist, 1), QStringList({u"ōu yáng míng yuè"_s, u"shàn yǔ tóng"_s}));
+
+    // What is no name is refused with a word, and nothing is kept.
+    keepTyped(workbench, {u"Anna"_s, u"陈"_s});
+    QCOMPARE(shortlist->rowCount(), 2);
+    QCOMPARE(m_fixture->dialogs.messages.size(), 2);
+    QCOMPARE(m_fixture->dialogs.messages[0].text,
+             u"姓名只能由汉字组成，“Anna”没有加入候选名单。"_s);
+    QCOMPARE(m_fixture->dialogs.messages[1].text, u"请输入两到六个字的完整姓名（姓和名连写）。"_s);
+}
+
+void WorkbenchTest::compare_showsNamesSideBySide()
+{
+    WorkbenchWindow *workbench = openWorkbench();
+    keepTyped(workbench, {u"陈思彤"_s, u"于谦"_s, u"杨伟"_s});
+    auto *shortlistView = byName<QTableView>(workbench, u"候选名单"_s);
+
+    // One name is no comparison.
+    shortlistView->selectRow(0);
+    command(workbench, u"对比"_s)->click();
+    QCOMPARE(m_fixture->dialogs.messages.size(), 1);
+    QVERIFY(!workbench->findChild<ComparisonWindow *>());
+
+    shortlistView->selectAll();
+    command(workbench, u"对比"_s)->click();
+    auto *comparison = workbench->findChild<ComparisonWindow *>();
+    QVERIFY(comparison);
+    QVERIFY(QTest::qWaitForWindowExposed(comparison));
+    auto *table = comparison->findChild<QTableWidget *>();
+    QCOMPARE(table->columnCount(), 3);
+    QStringList headers;
+    QStringList rows;
+    for (int i = 0; i < table->columnCount(); ++i)
+        headers.append(table->horizontalHeaderItem(i)->text());
+    for (int i = 0; i < table->rowCount(); ++i)
+        rows.append(table->verticalHeaderItem(i)->text());
+    QCOMPARE(headers, QStringList({u"陈思彤"_s, u"于谦"_s, u"杨伟"_s}));
+    const auto cell = [&](const QString &row, int name) {
+        return table->item(int(rows.indexOf(row)), name)->text();
+    };
+    QCOMPARE(cell(u"读音"_s, 1), u"yú qiān"_s);
+    // 于 counts 3 strokes as a surname: 于谦's 总格 is 20.
+    QVERIFY(cell(u"总格"_s, 1).startsWith(u"20（"_s));
+    QVERIFY(cell(u"康熙笔画"_s, 0).contains(u"陈 16"_s));
+    QVERIFY(cell(u"字义"_s, 0).contains(u"思："_s));
+    QVERIFY(cell(u"提示"_s, 2).contains(u"阳痿"_s));
+    QCOMPARE(cell(u"提示"_s, 0), u"无"_s);
+    QCOMPARE(cell(u"三才"_s, 0).size(), 3);
+}
+
+void WorkbenchTest::copy_putsNamesWithTheirReadings()
+{
+    WorkbenchWindow *workbench = openWorkbench();
+    keepTyped(workbench, {u"陈思彤"_s, u"欧阳明月"_s});
+    byName<QTableView>(workbench, u"候选名单"_s)->selectAll();
+    command(workbench, u"复制"_s)->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             u"陈思彤 chén sī tóng\n欧阳明月 ōu yáng míng yuè"_s);
+}
+
+void WorkbenchTest::exportAndImport_bothFormats()
+{
+    WorkbenchWindow *workbench = openWorkbench();
+    keepTyped(workbench, {u"陈思彤"_s, u"欧阳明月"_s});
+    QAbstractItemModel *shortlist = byName<QTableView>(workbench, u"候选名单"_s)->model();
+    QVERIFY(shortlist->setData(shortlist->index(0, 4), u"第一个, \"最爱\""_s, Qt::EditRole));
+
+    const QString csv = m_fixture->dataFolder.filePath(u"候选.csv"_s);
+    const QString text = m_fixture->dataFolder.filePath(u"候选.txt"_s);
+    m_fixture->dialogs.saveAnswers = {csv, text};
+    command(workbench, u"导出…"_s)->click();
+    command(workbench, u"导出…"_s)->click();
+    QCOMPARE(m_fixture->dialogs.saveRequests.front().filter,
+             u"CSV 表格文件(*.csv);;名字文本文件(*.txt *.TXT)"_s);
+
+    QFile csvFile(csv);
+    QVERIFY(csvFile.open(QIODevice::ReadOnly));
+    const QByteArray csvBytes = csvFile.readAll();
+    QVERIFY(csvBytes.startsWith("\xEF\xBB\xBF"));
+    const QString csvText = QString::fromUtf8(csvBytes.mid(3));
+    QVERIFY(csvText.startsWith(u"姓名,拼音,总格,提示,备注,加入时间,出处,原句\r\n"_s));
+    QVERIFY(csvText.contains(u"陈思彤,chén sī tóng,"_s));
+    QVERIFY(csvText.contains(u"\"第一个, \"\"最爱\"\"\""_s));
+
+    QFile textFile(text);
+    QVERIFY(textFile.open(QIODevice::ReadOnly));
+    QCOMPARE(textFile.readAll(), toGb18030(u"陈思彤  欧阳明月  "_s));
+
+    // Read back into an empty list, each format gives the names again; the table its note too.
+    for (const QString &path : {csv, text}) {
+        m_fixture->dialogs.confirmations.append(true);
+        command(workbench, u"清空…"_s)->click();
+        QCOMPARE(shortlist->rowCount(), 0);
+        m_fixture->dialogs.openAnswers.append(path);
+        command(workbench, u"导入…"_s)->click();
+        QCOMPARE(column(shortlist, 0), QStringList({u"陈思彤"_s, u"欧阳明月"_s}));
+        QCOMPARE(m_fixture->dialogs.messages.last().text, u"读入了 2 个名字。"_s);
+    }
+    m_fixture->dialogs.confirmations.append(true);
+    command(workbench, u"清空…"_s)->click();
+    m_fixture->dialogs.openAnswers.append(csv);
+    command(workbench, u"导入…"_s)->click();
+    QCOMPARE(shortlist->index(0, 4).data(Qt::EditRole).toString(), u"第一个, \"最爱\""_s);
+
+    // A file that is no list of names is refused, and the list stays as it was.
+    const QString binary = m_fixture->dataFolder.filePath(u"图片.txt"_s);
+    QFile binaryFile(binary);
+    QVERIFY(binaryFile.open(QIODevice::WriteOnly));
+    binaryFile.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    binaryFile.close();
+    const qsizetype messages = m_fixture->dialogs.messages.size();
+    m_fixture->dialogs.openAnswers.append(binary);
+    command(workbench, u"导入…"_s)->click();
+    QCOMPARE(m_fixture->dialogs.messages.size(), messages + 1);
+    QVERIFY(m_fixture->dialogs.messages.last().warning);
+    QCOMPARE(shortlist->rowCount(), 2);
+}
+
+void WorkbenchTest::analyse_runsTheSiteAnalysisOfAKeptName()
+{
+    WorkbenchWindow *workbench = openWorkbench();
+    keepTyped(workbench, {u"陈思彤"_s});
+    byName<QTableView>(workbench, u"候选名单"_s)->selectRow(0);
+    ResultWindowCloser closer(m_fixture->window.get());
+    command(workbench, u"分析"_s)->click();
+    // The main window's analysis run, titles and all.
+    QCOMPARE(closer.mainTitles, QStringList{u"QuenloNamrix - 分析结果 - [陈思彤]"_s});
+    QCOMPARE(m_fixture->window->windowTitle(), u"QuenloNamrix"_s);
+    QCOMPARE(workbench->windowTitle(), u"QuenloNamrix - 取名工作台"_s);
+}
+
+QTEST_MAIN(WorkbenchTest)
+#include "tst_workbench.moc"
