@@ -129,6 +129,8 @@ exec_cmd=$(desktop_key Exec)
 exec_cmd=${exec_cmd%% *}
 check "desktop entry runs a program the package ships (Exec=$exec_cmd)" test -x "$root/usr/bin/$exec_cmd"
 check "desktop entry names the package's icon (Icon=$(desktop_key Icon))" test "$(desktop_key Icon)" = "$app_id"
+check "desktop entry's action starts the program with the workbench open" \
+    grep -qx "Exec=$exec_cmd --workbench" "$desktop"
 
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 check "metainfo $app_id.metainfo.xml validates" appstreamcli validate --no-net "$metainfo"
