@@ -71,14 +71,17 @@ void BM_WorkbenchCount(benchmark::State &state)
 }
 BENCHMARK(BM_WorkbenchCount)->Unit(benchmark::kMillisecond);
 
-// The resident memory of the process, in bytes.
-double residentBytes()
+// A figure of the process's memory, in bytes, from /proc/self/smaps_rollup: "Rss" or "Anonymous".
+double memoryBytes(const QByteArray &figure)
 {
-    QFile status(u"/proc/self/statm"_s);
-    if (!status.open(QIODevice::ReadOnly))
+    QFile rollup(u"/proc/self/smaps_rollup"_s);
+    if (!rollup.open(QIODevice::ReadOnly))
         return 0;
-    const QList<QByteArray> pages = status.readAll().split(' ');
-    return pages.size() > 1 ? pages[1].toDouble() * 4096 : 0;
+    for (const QByteArray &line : rollup.readAll().split('\n')) {
+        if (line.startsWith(figure + ':'))
+            return line.mid(figure.size() + 1).trimmed().split(' ').value(0).toDouble() * 1024;
+    }
+    return 0;
 }
 
 // From the workbench's key to its first paint, in a main window shown as the program shows it.
@@ -91,6 +94,7 @@ void BM_WorkbenchOpen(benchmark::State &state)
     const AnalysisSettings settings = AnalysisSettings::fromEnvironment();
     // Once per process: later runs find what the first opening loaded.
     static double firstOpenBytes = -1;
+    static double firstOpenAnonymous = -1;
     for (auto _ : state) {
         state.PauseTiming();
         const QTemporaryDir data;
@@ -100,19 +104,25 @@ void BM_WorkbenchOpen(benchmark::State &state)
         workbench.attachTo(*window);
         window->show();
         window->repaint();
-        const double before = residentBytes();
+        const double before = memoryBytes("Rss");
+        const double anonymousBefore = memoryBytes("Anonymous");
         state.ResumeTiming();
 
         window->openWorkbench();
         workbench.window()->repaint();
 
         state.PauseTiming();
-        if (firstOpenBytes < 0)
-            firstOpenBytes = residentBytes() - before;
+        if (firstOpenBytes < 0) {
+            firstOpenBytes = memoryBytes("Rss") - before;
+            firstOpenAnonymous = memoryBytes("Anonymous") - anonymousBefore;
+        }
         window.reset();
         state.ResumeTiming();
     }
+    // Resident memory the first opening adds, and of it the program's own (not pages of the
+    // libraries' code and data files, which other programs share).
     state.counters["first open, MB"] = firstOpenBytes / (1024 * 1024);
+    state.counters["of it anonymous, MB"] = firstOpenAnonymous / (1024 * 1024);
 }
 BENCHMARK(BM_WorkbenchOpen)->Unit(benchmark::kMillisecond);
 

@@ -42,9 +42,10 @@ QCheckBox *switchBox(const QString &objectName, const QString &caption, const QS
 
 } // namespace
 
-ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(u"条件"_s, parent)
+ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(u"conditions"_s);
+    setAccessibleName(u"条件"_s);
 
     m_surname = named(new QLineEdit, u"surname"_s, u"姓氏"_s);
     m_surname->setMaxLength(20);

@@ -62,6 +62,19 @@ QTableView *tableView(const QString &objectName, const QString &accessibleName)
     return view;
 }
 
+// A part of the window under a plain heading. Not a group box's own title: styles draw that in
+// bold, and a bold Chinese face is several megabytes more to load for three words.
+QWidget *underHeading(const QString &heading, QGroupBox *group)
+{
+    group->setAccessibleName(heading);
+    auto *section = new QWidget;
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(heading));
+    layout->addWidget(group, 1);
+    return section;
+}
+
 QPushButton *button(const QString &objectName, const QString &caption, const QString &explanation)
 {
     auto *pushButton = new QPushButton(caption);
@@ -119,6 +132,9 @@ WorkbenchWindow::WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, An
     // The desktop's size and scale, in a Simplified Chinese face.
     QFont chinese = font();
     chinese.setFamilies(windowFont(font()).families());
+    // Bold, where a style asks for it (table headers measure their sections in bold), is drawn
+    // from the regular face: the bold Chinese face would be several megabytes more to load.
+    chinese.setStyleName(u"Regular"_s);
     setFont(chinese);
 
     m_conditions = new ConditionsPanel;
@@ -126,7 +142,7 @@ WorkbenchWindow::WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, An
     auto *top = new QWidget;
     auto *topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);
-    topLayout->addWidget(m_conditions);
+    topLayout->addWidget(underHeading(u"条件"_s, m_conditions));
     topLayout->addWidget(createResults(), 1);
 
     auto *splitter = new QSplitter(Qt::Vertical);
@@ -162,7 +178,7 @@ WorkbenchWindow::~WorkbenchWindow() = default;
 
 QWidget *WorkbenchWindow::createResults()
 {
-    auto *group = new QGroupBox(u"生成结果"_s);
+    auto *group = new QGroupBox;
     m_count = new QLabel(u"设好条件后，点“按条件生成”。"_s);
     m_count->setObjectName(u"count"_s);
     m_count->setWordWrap(true);
@@ -199,12 +215,12 @@ QWidget *WorkbenchWindow::createResults()
     auto *space = new QShortcut(QKeySequence(Qt::Key_Space), m_results);
     space->setContext(Qt::WidgetShortcut);
     connect(space, &QShortcut::activated, this, &WorkbenchWindow::keepSelectedResults);
-    return group;
+    return underHeading(u"生成结果"_s, group);
 }
 
 QWidget *WorkbenchWindow::createShortlist()
 {
-    auto *group = new QGroupBox(u"候选名单"_s);
+    auto *group = new QGroupBox;
     m_shortlist = new ShortlistModel(m_store, this);
     m_sortedShortlist = new QSortFilterProxyModel(this);
     m_sortedShortlist->setSourceModel(m_shortlist);
@@ -277,7 +293,7 @@ QWidget *WorkbenchWindow::createShortlist()
         shortcut->setContext(Qt::WidgetShortcut);
         connect(shortcut, &QShortcut::activated, this, run);
     }
-    return group;
+    return underHeading(u"候选名单"_s, group);
 }
 
 void WorkbenchWindow::orderFocus()
