@@ -1,4 +1,5 @@
 #include "analysisstate.h"
+#include "classicspace.h"
 #include "mainwindow.h"
 #include "namecheck.h"
 #include "nameconditions.h"
@@ -70,6 +71,42 @@ void BM_WorkbenchCount(benchmark::State &state)
     state.counters["accepted"] = double(count.count);
 }
 BENCHMARK(BM_WorkbenchCount)->Unit(benchmark::kMillisecond);
+
+// Every two-character name of all four classics for a surname counted with every condition on:
+// the candidates gathered from the books, then each checked as a whole name.
+void BM_ClassicsCount(benchmark::State &state)
+{
+    NameConditions conditions = everyCondition(2);
+    conditions.books = ClassicBooks::all();
+    NameCount count;
+    qint64 candidates = 0;
+    for (auto _ : state) {
+        const ClassicCandidates classics = classicCandidates(conditions);
+        SearchProgress progress;
+        count = countNames(classics.space, NameCheck(conditions), progress);
+        candidates = classics.space.size();
+    }
+    state.counters["candidates"] = double(candidates);
+    state.counters["accepted"] = double(count.count);
+}
+BENCHMARK(BM_ClassicsCount)->Unit(benchmark::kMillisecond);
+
+// 100 names drawn from all four classics with every condition on, the candidates gathered anew.
+void BM_ClassicsDraw(benchmark::State &state)
+{
+    NameConditions conditions = everyCondition(2);
+    conditions.books = ClassicBooks::all();
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        const ClassicCandidates classics = classicCandidates(conditions);
+        SearchProgress progress;
+        const QList<GivenName> drawn =
+            drawNames(classics.space, NameCheck(conditions), 100, seed++, progress);
+        if (drawn.size() != 100)
+            state.SkipWithError("fewer than 100 names drawn");
+    }
+}
+BENCHMARK(BM_ClassicsDraw)->Unit(benchmark::kMillisecond);
 
 // A figure of the process's memory, in bytes, from /proc/self/smaps_rollup: "Rss" or "Anonymous".
 double memoryBytes(const QByteArray &figure)
