@@ -11,6 +11,12 @@
 #   result-offline.png    the result window for a typed 杨伟 with the site out of reach
 #   main-window-dark.png  the main window under qt6ct's "darker" colour scheme (when qt6ct is
 #                         installed)
+#   workbench.png         the workbench (取名工作台) with a 字辈 and every switch, and its names
+#   workbench-classics.png  names drawn from 诗经 and 楚辞, each with its source
+#   workbench-shortlist.png the shortlist with names from both and notes
+#   workbench-comparison.png three names of the shortlist side by side
+#   workbench-dark.png, workbench-large-font.png  the workbench under qt6ct's "darker" scheme and
+#                         with a 20-point font (when qt6ct is installed)
 # The analysis comes from a small local stand-in for the analysis site, so no network is needed
 # and the picture does not depend on what the public site says today.
 #
@@ -76,13 +82,14 @@ DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 
 # --- The program, kept away from the user's settings and files; extra variables for the run
-# may be given. Sets namrix_pid.
+# may be given, and arguments for the program in program_args. Sets namrix_pid.
+program_args=()
 mkdir -p "$work/home/.config" "$work/runtime"
 chmod 700 "$work/runtime"
 start_program() {
     (cd "$work/home" && exec env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
         XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb NAMRIX_ANALYSIS_SITE="$site" "$@" \
-        "$binary" >"$work/namrix.log" 2>&1) &
+        "$binary" "${program_args[@]}" >"$work/namrix.log" 2>&1) &
     namrix_pid=$!
     pids+=("$namrix_pid")
 }
@@ -236,4 +243,85 @@ if [[ -e $(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/q
     stop_program
 else
     echo "screenshots: no dark-scheme picture: qt6ct is not installed (Debian package qt6ct)"
+fi
+
+# --- The workbench, driven by the keyboard as its controls' mnemonics allow: its layout follows
+# the desktop's font, so no position inside it is fixed.
+workbench_window() {
+    local id
+    wait_for 20 eval 'program_running && id=$(xdotool search --onlyvisible --name "取名工作台\$" | head -n 1); [[ -n $id ]]' ||
+        die "the workbench did not appear"
+    echo "$id"
+}
+# Asks for names with Enter and waits for them.
+workbench_generate() {
+    xdotool key Return
+    sleep 1.5
+}
+# Ticks the six switches: from 排除用字, the next six places of the Tab order.
+workbench_tick_every_switch() {
+    xdotool key alt+x
+    for _ in 1 2 3 4 5 6; do
+        xdotool key Tab space
+    done
+}
+
+rm -rf "$work/home/.local/share/namrix"
+program_args=(--workbench)
+start_program
+workbench=$(workbench_window)
+xdotool windowactivate --sync "$workbench" 2>/dev/null || true
+xdotool key alt+z && xdotool type --delay 100 思 # 字辈 思, in the first place
+workbench_tick_every_switch
+workbench_generate
+shoot "$workbench" workbench.png
+# Two names to the shortlist: the first two rows, by Space.
+xdotool key alt+r space Down space
+
+# From 诗经 and 楚辞, for a girl, without the 字辈.
+xdotool key alt+d                       # 来源: 诗文典籍 (诗经 and 楚辞 ticked)
+xdotool key alt+z ctrl+a BackSpace      # no 字辈
+xdotool key alt+g Down                  # 性别: 女
+workbench_generate
+shoot "$workbench" workbench-classics.png
+xdotool key alt+r space
+
+# Notes on two names, typed into 备注 (the fifth column).
+xdotool key alt+k Home Right Right Right Right F2
+xdotool type --delay 80 奶奶喜欢
+xdotool key Return Down F2
+xdotool type --delay 80 读起来响亮
+xdotool key Return
+sleep 0.5
+shoot "$workbench" workbench-shortlist.png
+
+# The three side by side: all selected, then 对比, five places after the list in the Tab order.
+xdotool key alt+k ctrl+a Tab Tab Tab Tab Tab space
+comparison=
+wait_for 10 eval 'comparison=$(xdotool search --onlyvisible --name "名字对比" | head -n 1); [[ -n $comparison ]]' ||
+    die "the comparison did not appear"
+sleep 1
+shoot "$comparison" workbench-comparison.png
+stop_program
+
+if [[ -e $(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)/platformthemes/libqt6ct.so ]]; then
+    mkdir -p "$work/home/.config/qt6ct"
+    printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\nstyle=Fusion\n' \
+        >"$work/home/.config/qt6ct/qt6ct.conf"
+    start_program QT_QPA_PLATFORMTHEME=qt6ct
+    workbench=$(workbench_window)
+    workbench_tick_every_switch
+    workbench_generate
+    shoot "$workbench" workbench-dark.png
+    stop_program
+
+    printf '[Appearance]\nstyle=Fusion\n[Fonts]\ngeneral="Noto Sans CJK SC,20,-1,5,50,0,0,0,0,0"\n' \
+        >"$work/home/.config/qt6ct/qt6ct.conf"
+    start_program QT_QPA_PLATFORMTHEME=qt6ct
+    workbench=$(workbench_window)
+    workbench_generate
+    shoot "$workbench" workbench-large-font.png
+    stop_program
+else
+    echo "screenshots: no dark-scheme or large-font workbench: qt6ct is not installed (Debian package qt6ct)"
 fi

@@ -8,6 +8,8 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -15,8 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList rowNames{u"读音"_s, u"字义"_s, u"康熙笔画"_s, u"天格"_s, u"人格"_s, u"地格"_s,
-                           u"外格"_s, u"总格"_s, u"三才"_s,     u"提示"_s, u"出处"_s, u"备注"_s};
+const QStringList rowNames{u"读音"_s, u"字义"_s, u"康熙笔画"_s, u"规范字表"_s, u"天格"_s,
+                           u"人格"_s, u"地格"_s, u"外格"_s,     u"总格"_s,     u"三才"_s,
+                           u"提示"_s, u"出处"_s, u"备注"_s};
+const QStringList levelNames{u"表外"_s, u"一级"_s, u"二级"_s, u"三级"_s};
 
 QString gridText(const Grid &grid)
 {
@@ -33,14 +37,18 @@ QStringList columnOf(const ShortlistEntry &entry)
     const NameInsight insight = analyseName(entry.name, entry.surnameLength);
     QStringList meanings;
     QStringList strokes;
+    QStringList levels;
     for (const CharacterInsight &character : insight.characters) {
         if (!character.gloss.isEmpty())
             meanings.append(character.character + u"："_s + character.gloss);
+        levels.append(character.character + u' ' +
+                      (character.isHan ? levelNames.value(character.standardLevel) : u"非汉字"_s));
         strokes.append(
             character.character + u' ' +
             (character.kangxiStrokes > 0 ? QString::number(character.kangxiStrokes) : u"不详"_s));
     }
-    QStringList cells{insight.reading.text, meanings.join(u'\n'), strokes.join(u"，"_s)};
+    QStringList cells{insight.reading.text, meanings.join(u'\n'), strokes.join(u"，"_s),
+                      levels.join(u"，"_s)};
     if (insight.grids) {
         const FiveGrids &grids = *insight.grids;
         for (const Grid *grid :
@@ -78,8 +86,10 @@ ComparisonWindow::ComparisonWindow(const QList<ShortlistEntry> &names, QWidget *
     m_table->setVerticalHeaderLabels(rowNames);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(true);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A column of some sixteen characters a name, its rows as tall as what they hold.
+    const int em = fontMetrics().horizontalAdvance(u'字');
+    m_table->horizontalHeader()->setDefaultSectionSize(16 * em);
+    m_table->horizontalHeader()->setStretchLastSection(true);
     for (int column = 0; column < names.size(); ++column) {
         const QStringList cells = columnOf(names[column]);
         for (int row = 0; row < cells.size(); ++row) {
@@ -91,11 +101,22 @@ ComparisonWindow::ComparisonWindow(const QList<ShortlistEntry> &names, QWidget *
         }
     }
 
+    m_table->resizeRowsToContents();
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(u"关闭"_s);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
     layout->addWidget(buttons);
-    resize(240 + 200 * int(names.size()), 640);
+    // The whole table where the screen allows.
+    int height = m_table->horizontalHeader()->height() + 2 * m_table->frameWidth();
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        height += m_table->rowHeight(row);
+    const int width = m_table->verticalHeader()->sizeHint().width() + 16 * em * int(names.size()) +
+                      m_table->verticalScrollBar()->sizeHint().width() + 2 * m_table->frameWidth();
+    QSize size(width + 2 * em, height + buttons->sizeHint().height() + 3 * em);
+    if (const QScreen *screen = parent ? parent->screen() : nullptr)
+        size = size.boundedTo(screen->availableSize());
+    resize(size);
 }

@@ -77,9 +77,10 @@ ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(parent)
     m_onlyStandard = switchBox(u"onlyStandard"_s, u"只用规范汉字"_s,
                                u"名字只用《通用规范汉字表》里的字，上户口、办银行卡不会遇到麻烦"_s);
 
-    m_fromPools = named(new QRadioButton(u"字库"_s), u"fromPools"_s, u"来源：字库"_s);
+    m_fromPools = named(new QRadioButton(u"字库(&P)"_s), u"fromPools"_s, u"来源：字库"_s);
     m_fromPools->setToolTip(u"从本程序的两组取名用字里组合名字"_s);
-    m_fromClassics = named(new QRadioButton(u"诗文典籍"_s), u"fromClassics"_s, u"来源：诗文典籍"_s);
+    m_fromClassics =
+        named(new QRadioButton(u"诗文典籍(&D)"_s), u"fromClassics"_s, u"来源：诗文典籍"_s);
     m_fromClassics->setToolTip(u"从诗文的句子里取名，每个名字附上它的出处"_s);
     m_fromPools->setChecked(true);
     for (const ClassicBook book : allClassicBooks) {

@@ -59,7 +59,7 @@ QVariant DrawnNamesModel::data(const QModelIndex &index, int role) const
         case Hints:
             return description.hints;
         case Source:
-            return name.source ? name.source->place : QString();
+            return name.source ? sourcePlaceAndLine(*name.source) : QString();
         default:
             return {};
         }

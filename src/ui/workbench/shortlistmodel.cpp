@@ -66,7 +66,7 @@ QVariant ShortlistModel::data(const QModelIndex &index, int role) const
         case Added:
             return addedText(entry.added);
         case Source:
-            return entry.source ? entry.source->place : QString();
+            return entry.source ? sourcePlaceAndLine(*entry.source) : QString();
         default:
             return {};
         }

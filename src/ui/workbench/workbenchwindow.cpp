@@ -19,6 +19,7 @@
 #include "windowtitles.h"
 
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -28,6 +29,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -58,20 +61,25 @@ QTableView *tableView(const QString &objectName, const QString &accessibleName)
     view->setAlternatingRowColors(true);
     view->setWordWrap(false);
     view->verticalHeader()->hide();
+    // Tab leaves the table for the next control; the arrow keys move within it.
+    view->setTabKeyNavigation(false);
     view->horizontalHeader()->setHighlightSections(false);
     return view;
 }
 
-// A part of the window under a plain heading. Not a group box's own title: styles draw that in
-// bold, and a bold Chinese face is several megabytes more to load for three words.
-QWidget *underHeading(const QString &heading, QGroupBox *group)
+// A part of the window under a plain heading, whose mnemonic (Alt with `key`) takes the keyboard
+// to `first`. Not a group box's own title: styles draw that in bold, and a bold Chinese face is
+// several megabytes more to load for three words.
+QWidget *underHeading(const QString &heading, QChar key, QWidget *body, QWidget *first)
 {
-    group->setAccessibleName(heading);
+    body->setAccessibleName(heading);
     auto *section = new QWidget;
     auto *layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(heading));
-    layout->addWidget(group, 1);
+    auto *label = new QLabel(heading + u"(&"_s + key + u')');
+    label->setBuddy(first);
+    layout->addWidget(label);
+    layout->addWidget(body, 1);
     return section;
 }
 
@@ -139,20 +147,25 @@ WorkbenchWindow::WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, An
 
     m_conditions = new ConditionsPanel;
     m_search = new SearchRunner(this);
-    auto *top = new QWidget;
-    auto *topLayout = new QHBoxLayout(top);
-    topLayout->setContentsMargins(0, 0, 0, 0);
-    topLayout->addWidget(underHeading(u"条件"_s, m_conditions));
-    topLayout->addWidget(createResults(), 1);
-
-    auto *splitter = new QSplitter(Qt::Vertical);
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(top);
-    splitter->addWidget(createShortlist());
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(splitter);
+    // The conditions down the left; what they give above what the parent keeps on the right, the
+    // two sharing the height as the parent drags their border.
+    auto *tables = new QSplitter(Qt::Vertical);
+    tables->setChildrenCollapsible(false);
+    tables->addWidget(createResults());
+    tables->addWidget(createShortlist());
+    tables->setStretchFactor(0, 3);
+    tables->setStretchFactor(1, 2);
+    // The conditions scroll where the window is too short for them, at a large font.
+    auto *conditions = new QScrollArea;
+    conditions->setWidget(m_conditions);
+    conditions->setWidgetResizable(true);
+    conditions->setFrameShape(QFrame::NoFrame);
+    conditions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    conditions->setMinimumWidth(m_conditions->sizeHint().width() +
+                                conditions->verticalScrollBar()->sizeHint().width());
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(underHeading(u"条件"_s, u'C', conditions, m_conditions->firstField()));
+    layout->addWidget(tables, 1);
 
     connect(m_conditions, &ConditionsPanel::generateRequested, this, &WorkbenchWindow::generate);
     connect(m_search, &SearchRunner::finished, this, &WorkbenchWindow::showOutcome);
@@ -165,10 +178,10 @@ WorkbenchWindow::WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, An
     orderFocus();
     showStoreState();
 
-    // A size that shows the conditions, some twenty results and a dozen kept names, within the
+    // A size that shows the conditions, a dozen results and as many kept names, within the
     // screen.
     const int em = fontMetrics().horizontalAdvance(u'字');
-    QSize size(em * 66, em * 48);
+    QSize size(em * 72, em * 52);
     if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize());
     resize(size);
@@ -215,7 +228,7 @@ QWidget *WorkbenchWindow::createResults()
     auto *space = new QShortcut(QKeySequence(Qt::Key_Space), m_results);
     space->setContext(Qt::WidgetShortcut);
     connect(space, &QShortcut::activated, this, &WorkbenchWindow::keepSelectedResults);
-    return underHeading(u"生成结果"_s, group);
+    return underHeading(u"生成结果"_s, u'R', group, m_results);
 }
 
 QWidget *WorkbenchWindow::createShortlist()
@@ -232,6 +245,20 @@ QWidget *WorkbenchWindow::createShortlist()
     m_shortlistView->setEditTriggers(QAbstractItemView::DoubleClicked |
                                      QAbstractItemView::EditKeyPressed);
     m_shortlistView->horizontalHeader()->setStretchLastSection(true);
+    // Widths for what the columns hold, from the font: measuring the rows would describe every
+    // name of a long list before it shows.
+    const QFontMetrics metrics(font());
+    const auto width = [&metrics](const QString &sample) {
+        return metrics.horizontalAdvance(sample) + 2 * metrics.horizontalAdvance(u'字');
+    };
+    const QList<std::pair<int, QString>> widths{{ShortlistModel::Name, u"欧阳明月"_s},
+                                                {ShortlistModel::Reading, u"ōu yáng míng yuè"_s},
+                                                {ShortlistModel::TotalGrid, u"48（半吉）"_s},
+                                                {ShortlistModel::Hints, u"谐音「阳痿」"_s},
+                                                {ShortlistModel::Note, u"奶奶最喜欢的"_s},
+                                                {ShortlistModel::Added, u"2026-12-31 23:59"_s}};
+    for (const auto &[column, sample] : widths)
+        m_shortlistView->setColumnWidth(column, width(sample));
 
     m_storeState = new QLabel;
     m_storeState->setObjectName(u"storeState"_s);
@@ -259,16 +286,19 @@ QWidget *WorkbenchWindow::createShortlist()
         {u"import", u"导入…", u"从 CSV 表格或名字文本文件读入名字",
          &WorkbenchWindow::importShortlist},
     };
-    auto *buttons = new QHBoxLayout;
+    // Two rows of four: the window stays narrow enough for a large font on a small screen.
+    auto *buttons = new QGridLayout;
+    constexpr int buttonsPerRow = 4;
     for (const Command &command : commands) {
         QPushButton *pushButton =
             button(QString::fromUtf16(command.objectName), QString::fromUtf16(command.caption),
                    QString::fromUtf16(command.explanation));
         connect(pushButton, &QPushButton::clicked, this, command.run);
-        buttons->addWidget(pushButton);
+        const auto place = int(m_shortlistButtons.size());
+        buttons->addWidget(pushButton, place / buttonsPerRow, place % buttonsPerRow);
         m_shortlistButtons.append(pushButton);
     }
-    buttons->addStretch(1);
+    buttons->setColumnStretch(buttonsPerRow, 1);
 
     auto *stateRow = new QHBoxLayout;
     stateRow->addWidget(m_storeState, 1);
@@ -293,7 +323,7 @@ QWidget *WorkbenchWindow::createShortlist()
         shortcut->setContext(Qt::WidgetShortcut);
         connect(shortcut, &QShortcut::activated, this, run);
     }
-    return underHeading(u"候选名单"_s, group);
+    return underHeading(u"候选名单"_s, u'K', group, m_shortlistView);
 }
 
 void WorkbenchWindow::orderFocus()
