@@ -1,5 +1,7 @@
 #include "hancharacters.h"
 
+#include "namecharacters.h"
+
 bool isHanCharacter(char32_t character)
 {
     // U+3007 〇 and the ideographic iteration mark are Han by script but no character of a name.
@@ -11,15 +13,10 @@ QList<char32_t> codePointsOf(QStringView text)
 {
     QList<char32_t> result;
     result.reserve(text.size());
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar unit = text[at];
-        if (unit.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-            result.append(QChar::surrogateToUcs4(unit, text[at + 1]));
-            ++at;
-        } else {
-            result.append(unit.unicode());
-        }
-    }
+    forEachCodePoint(text, [&result](QStringView, char32_t codePoint) {
+        result.append(codePoint);
+        return true;
+    });
     return result;
 }
 

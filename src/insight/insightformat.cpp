@@ -204,18 +204,15 @@ QString nameAsDescribed(QStringView name)
     QString shown;
     shown.reserve(std::min(name.size(), describedNameLength * 2 + 1));
     qsizetype characters = 0;
-    for (qsizetype at = 0; at < name.size();) {
-        const bool pair =
-            at + 1 < name.size() && name[at].isHighSurrogate() && name[at + 1].isLowSurrogate();
-        const QStringView text = name.sliced(at, pair ? 2 : 1);
-        at += text.size();
-        const char32_t codePoint =
-            pair ? QChar::surrogateToUcs4(text[0], text[1]) : char32_t{text[0].unicode()};
+    forEachCodePoint(name, [&](QStringView text, char32_t codePoint) {
         if (isControlInName(codePoint))
-            continue;
-        if (++characters > describedNameLength)
-            return shown + u'…';
+            return true;
+        if (++characters > describedNameLength) {
+            shown += u'…';
+            return false;
+        }
         shown += text;
-    }
+        return true;
+    });
     return shown;
 }

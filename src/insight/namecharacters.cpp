@@ -25,20 +25,15 @@ bool isLeftOutOfNames(char32_t codePoint)
 NameCharacters nameCharacters(QStringView name, qsizetype surnameLength)
 {
     NameCharacters characters;
-    for (qsizetype at = 0; at < name.size();) {
-        // A lone surrogate stands for itself, as any other character without data.
-        const bool pair =
-            at + 1 < name.size() && name[at].isHighSurrogate() && name[at + 1].isLowSurrogate();
-        const QStringView text = name.sliced(at, pair ? 2 : 1);
-        at += text.size();
-        const char32_t codePoint =
-            pair ? QChar::surrogateToUcs4(text[0], text[1]) : char32_t{text[0].unicode()};
+    // A lone surrogate stands for itself, as any other character without data.
+    forEachCodePoint(name, [&](QStringView text, char32_t codePoint) {
         if (isLeftOutOfNames(codePoint))
-            continue;
+            return true;
         const bool inSurname = characters.size() < surnameLength;
         characters.append(
             {text, codePoint, shownReadings(codePoint), kangxiStrokes(codePoint), inSurname});
-    }
+        return true;
+    });
 
     const qsizetype surnameCount = std::min(surnameLength, characters.size());
     if (surnameCount == 2) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filetesting.h"
 #include "shortlistentry.h"
 #include "shortlistprinting.h"
 
@@ -17,8 +18,3 @@
 [[nodiscard]] QStringList namesAndNotesOf(const QList<ShortlistEntry> &entries);
 // What a store that opens the file now shows, as namesAndNotesOf().
 [[nodiscard]] QStringList namesAndNotesOnDisk(const QString &path);
-
-[[nodiscard]] QByteArray readBytes(const QString &path);
-[[nodiscard]] bool writeBytes(const QString &path, const QByteArray &bytes);
-// Everything below `root`, so that a file left behind (a temporary file, a lock) shows up.
-[[nodiscard]] QStringList entriesBelow(const QString &root);
