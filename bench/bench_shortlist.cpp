@@ -34,7 +34,7 @@ QList<ShortlistEntry> longShortlist()
             entry.note = u"奶奶喜欢，读起来响亮，第 %1 个"_s.arg(i);
         if (i % 10 == 0)
             entry.source = ShortlistSource{
-                u"《诗经·卫风·硕人》"_s, u"手如柔荑，肤如凝脂，有美一人，清扬婉兮"_s, {5, 7}};
+                u"《诗经·卫风·硕人》"_s, u"晴窗细雨，清歌婉转，花开满庭，月照高楼"_s, {5, 7}};
         entries.append(std::move(entry));
     }
     return entries;

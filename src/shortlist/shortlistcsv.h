@@ -17,7 +17,7 @@
 //   姓名, 拼音, 总格, 提示, 备注, 加入时间, 出处, 原句.
 // 拼音, 总格 and 提示 follow from the name; the caller works them out, and an import leaves them
 // out, to be worked out again. 加入时间 is local time, 2026-12-13 22:51:00. 原句 is the line
-// with the name's characters in 〔〕: 有美一人，〔清〕扬〔婉〕兮.
+// with the name's characters in 〔〕: 晴窗细雨，〔清〕歌〔婉〕转.
 //
 // A spreadsheet program runs a cell that starts with =, +, -, @, a tab or a carriage return as
 // a formula, so such a cell (a note, or a place from an imported file) is written after an

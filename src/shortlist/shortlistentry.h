@@ -43,7 +43,7 @@ inline constexpr qsizetype maxShortlistPlaceLength = 200;
 inline constexpr qsizetype maxShortlistLineLength = 2'000;
 
 // The brackets that mark a name's characters in a line written out as CSV
-// (有美一人，〔清〕扬〔婉〕兮); a line itself never holds them, so that the marks always read back.
+// (晴窗细雨，〔清〕歌〔婉〕转); a line itself never holds them, so that the marks always read back.
 inline constexpr char16_t shortlistMarkOpen = u'〔';
 inline constexpr char16_t shortlistMarkClose = u'〕';
 

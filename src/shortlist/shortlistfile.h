@@ -14,7 +14,7 @@
 //     "names": [
 //       {"name": "陈思彤", "surnameLength": 1, "note": "", "added": "2026-12-13T14:51:00.000Z"},
 //       {"name": "陈清婉", "surnameLength": 1, "note": "外婆选的\n第二个", "added": "…",
-//        "source": {"place": "《诗经·卫风·硕人》", "line": "有美一人，清扬婉兮", "marks": [5, 7]}}
+//        "source": {"place": "《诗经·卫风·硕人》", "line": "晴窗细雨，清歌婉转", "marks": [5, 7]}}
 //     ]
 //   }
 //

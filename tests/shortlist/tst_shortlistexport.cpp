@@ -37,7 +37,7 @@ QList<ShortlistEntry> toTheSecond(QList<ShortlistEntry> entries)
 ShortlistEntry fromTheClassics()
 {
     ShortlistEntry entry = entryNamed(u"陈清婉"_s, u"外婆选的"_s);
-    entry.source = ShortlistSource{u"《诗经·卫风·硕人》"_s, u"有美一人，清扬婉兮"_s, {5, 7}};
+    entry.source = ShortlistSource{u"《诗经·卫风·硕人》"_s, u"晴窗细雨，清歌婉转"_s, {5, 7}};
     return entry;
 }
 
@@ -190,7 +190,7 @@ void ShortlistExportTest::shortlistCsvForm()
     const QByteArray expected =
         bom + "姓名,拼音,总格,提示,备注,加入时间,出处,原句\r\n"
               "陈清婉,chén qīng wǎn,35 吉,,外婆选的,2026-06-01 16:30:15,《诗经·卫风·硕人》,"
-              "有美一人，〔清〕扬〔婉〕兮\r\n"
+              "晴窗细雨，〔清〕歌〔婉〕转\r\n"
               "赵二,pinyin of 赵二,24 吉,\"谐音, 近音\",'=1+1,2026-06-01 16:30:15,,\r\n"
               "赵三,pinyin of 赵三,24 吉,\"谐音, 近音\",''=1+1,2026-06-01 16:30:15,,\r\n"
               "赵四,pinyin of 赵四,24 吉,\"谐音, 近音\",'平常的撇号,2026-06-01 16:30:15,,\r\n";
@@ -226,7 +226,7 @@ void ShortlistExportTest::shortlistCsvReadsByHeader()
     // writes it again, and none.
     const QByteArray file =
         "备注,拼音,姓名,别的,原句,出处,加入时间,总格\n"
-        "外婆选的,whatever,陈清婉,x,有美一人，〔清〕扬〔婉〕兮,《诗经·卫风·硕人》,"
+        "外婆选的,whatever,陈清婉,x,晴窗细雨，〔清〕歌〔婉〕转,《诗经·卫风·硕人》,"
         "2026/6/1 16:30,99\n"
         "\n"
         ",,欧阳明月\n"

@@ -13,7 +13,7 @@ using Status = ShortlistFileContent::Status;
 ShortlistEntry fromTheClassics()
 {
     ShortlistEntry entry = entryNamed(u"陈清婉"_s, u"外婆选的"_s);
-    entry.source = ShortlistSource{u"《诗经·卫风·硕人》"_s, u"有美一人，清扬婉兮"_s, {5, 7}};
+    entry.source = ShortlistSource{u"《诗经·卫风·硕人》"_s, u"晴窗细雨，清歌婉转"_s, {5, 7}};
     return entry;
 }
 
@@ -98,7 +98,7 @@ void ShortlistFileTest::writtenForm()
   "version": 1,
   "names": [
     {"name": "陈思彤", "surnameLength": 1, "note": "", "added": "2026-06-01T08:30:15.250Z"},
-    {"name": "陈清婉", "surnameLength": 1, "note": "外婆选的", "added": "2026-06-01T08:30:15.250Z", "source": {"place": "《诗经·卫风·硕人》", "line": "有美一人，清扬婉兮", "marks": [5, 7]}}
+    {"name": "陈清婉", "surnameLength": 1, "note": "外婆选的", "added": "2026-06-01T08:30:15.250Z", "source": {"place": "《诗经·卫风·硕人》", "line": "晴窗细雨，清歌婉转", "marks": [5, 7]}}
   ]
 }
 )"_ba;

@@ -84,7 +84,7 @@ void ShortlistStoreTest::keepsWhatWasChosen()
     ShortlistEntry compound = entryNamed(u"欧阳明月"_s);
     compound.surnameLength = 2;
     ShortlistEntry classic = entryNamed(u"陈清婉"_s);
-    classic.source = ShortlistSource{u"《诗经·卫风·硕人》"_s, u"有美一人，清扬婉兮"_s, {5, 7}};
+    classic.source = ShortlistSource{u"《诗经·卫风·硕人》"_s, u"晴窗细雨，清歌婉转"_s, {5, 7}};
     ShortlistEntry astral = entryNamed(u"陈𠀀"_s, u"第一行\n第二行 \"引号\""_s);
 
     {
