@@ -1,15 +1,18 @@
 #include "analysisstate.h"
 #include "classicspace.h"
+#include "longshortlist.h"
 #include "mainwindow.h"
 #include "namecheck.h"
 #include "nameconditions.h"
 #include "namesearch.h"
 #include "nodialogs.h"
 #include "poolspace.h"
+#include "shortlistmodel.h"
 #include "workbenchlauncher.h"
 #include "workbenchwindow.h"
 
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -162,5 +165,65 @@ void BM_WorkbenchOpen(benchmark::State &state)
     state.counters["of it anonymous, MB"] = firstOpenAnonymous / (1024 * 1024);
 }
 BENCHMARK(BM_WorkbenchOpen)->Unit(benchmark::kMillisecond);
+
+// A shortlist of 10,000 names shown: from the workbench's key, through reading the file, to the
+// first paint of the window with the list in its table.
+void BM_ShortlistShow(benchmark::State &state)
+{
+    AnalysisState analysisState;
+    NoDialogs dialogs;
+    const AnalysisSettings settings = AnalysisSettings::fromEnvironment();
+    const ShortlistOnDisk disk;
+    for (auto _ : state) {
+        state.PauseTiming();
+        WorkbenchLauncher workbench(analysisState, dialogs, settings, disk.path);
+        auto window = std::make_unique<MainWindow>(analysisState, dialogs, settings, workbench);
+        workbench.attachTo(*window);
+        window->show();
+        window->repaint();
+        state.ResumeTiming();
+
+        window->openWorkbench();
+        workbench.window()->repaint();
+
+        state.PauseTiming();
+        const auto *shortlist = workbench.window()->findChild<QTableView *>(u"shortlist"_s);
+        if (shortlist->model()->rowCount() != shortlistSize)
+            state.SkipWithError("the shortlist was not shown whole");
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShortlistShow)->Unit(benchmark::kMillisecond);
+
+// The shown list of 10,000 names sorted by a column that follows from the names, the first time:
+// every name described, then sorted.
+void BM_ShortlistSort(benchmark::State &state, int column)
+{
+    AnalysisState analysisState;
+    NoDialogs dialogs;
+    const AnalysisSettings settings = AnalysisSettings::fromEnvironment();
+    const ShortlistOnDisk disk;
+    for (auto _ : state) {
+        state.PauseTiming();
+        WorkbenchLauncher workbench(analysisState, dialogs, settings, disk.path);
+        auto window = std::make_unique<MainWindow>(analysisState, dialogs, settings, workbench);
+        workbench.attachTo(*window);
+        window->openWorkbench();
+        auto *shortlist = workbench.window()->findChild<QTableView *>(u"shortlist"_s);
+        state.ResumeTiming();
+
+        shortlist->sortByColumn(column, Qt::AscendingOrder);
+        workbench.window()->repaint();
+
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(BM_ShortlistSort, reading, ShortlistModel::Reading)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShortlistSort, totalGrid, ShortlistModel::TotalGrid)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

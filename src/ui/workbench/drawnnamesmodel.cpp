@@ -65,7 +65,7 @@ QVariant DrawnNamesModel::data(const QModelIndex &index, int role) const
         }
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
-        QString details = description.details;
+        QString details = nameDetails(name.name, name.surnameLength);
         if (name.source)
             details += u"\n出处 "_s + sourcePlaceAndLine(*name.source);
         if (index.column() == Kept)

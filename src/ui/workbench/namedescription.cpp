@@ -29,6 +29,10 @@ NameDescription describeName(QStringView name, qsizetype surnameLength)
             hints.append(u"「"_s + character.character + u"」非规范字"_s);
     }
     description.hints = hints.join(u"；"_s);
-    description.details = nameAsDescribed(name) + u'\n' + insightText(insight);
     return description;
+}
+
+QString nameDetails(QStringView name, qsizetype surnameLength)
+{
+    return nameAsDescribed(name) + u'\n' + insightText(analyseName(name, surnameLength));
 }

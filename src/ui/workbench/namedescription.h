@@ -11,8 +11,11 @@ struct NameDescription
     QString totalText;     // "24（吉）", or "—"
     QString hints;         // 提示: the words it sounds like, characters registration may refuse
     bool hasTease = false; // a 谐音 (same tones) among the hints, shown as a warning
-    QString details;       // the full insight, for a row's tooltip and accessible description
 };
 
-// The description of `name`, whose surname is its first `surnameLength` characters.
+// The description of `name`, whose surname is its first `surnameLength` characters: cheap
+// enough to work out for every name of a long list that is sorted.
 [[nodiscard]] NameDescription describeName(QStringView name, qsizetype surnameLength);
+// The full insight into the name, on lines, for a row's tooltip and accessible description:
+// worked out when asked for.
+[[nodiscard]] QString nameDetails(QStringView name, qsizetype surnameLength);

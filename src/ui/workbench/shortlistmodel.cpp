@@ -24,13 +24,21 @@ ShortlistModel::ShortlistModel(ShortlistStore &store, QObject *parent)
     connect(&m_store, &ShortlistStore::changed, this, &ShortlistModel::follow);
 }
 
-const NameDescription &ShortlistModel::descriptionOf(int row) const
+const ShortlistModel::Described &ShortlistModel::describedAt(int row) const
 {
     const ShortlistEntry &entry = m_entries.at(row);
     auto found = m_descriptions.find(entry.name);
-    if (found == m_descriptions.end())
-        found = m_descriptions.insert(entry.name, describeName(entry.name, entry.surnameLength));
+    if (found == m_descriptions.end()) {
+        NameDescription description = describeName(entry.name, entry.surnameLength);
+        QString key = description.reading + u'\t' + entry.name;
+        found = m_descriptions.insert(entry.name, {std::move(description), std::move(key)});
+    }
     return *found;
+}
+
+const NameDescription &ShortlistModel::descriptionOf(int row) const
+{
+    return describedAt(row).description;
 }
 
 int ShortlistModel::rowCount(const QModelIndex &parent) const
@@ -74,7 +82,7 @@ QVariant ShortlistModel::data(const QModelIndex &index, int role) const
         switch (index.column()) {
         case Name:
         case Reading:
-            return descriptionOf(index.row()).reading + u'\t' + entry.name;
+            return describedAt(index.row()).readingKey;
         case TotalGrid:
             return descriptionOf(index.row()).totalGrid;
         case Added:
@@ -84,7 +92,7 @@ QVariant ShortlistModel::data(const QModelIndex &index, int role) const
         }
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
-        QString details = descriptionOf(index.row()).details;
+        QString details = nameDetails(entry.name, entry.surnameLength);
         if (entry.source)
             details += u"\n出处 "_s + sourcePlaceAndLine(*entry.source);
         if (!entry.note.isEmpty())

@@ -52,5 +52,13 @@ private:
     // The rows as the views know them: the store's list, changed row by row as the store says, so
     // that selections and the scroll position survive another copy's change.
     QList<ShortlistEntry> m_entries;
-    mutable QHash<QString, NameDescription> m_descriptions; // by name, as rows are asked for
+    // By name, as rows are asked for; with the key sorting by 姓名 or 拼音 compares: the reading,
+    // then the name. Kept, as a sort asks for the key of a row many times.
+    struct Described
+    {
+        NameDescription description;
+        QString readingKey;
+    };
+    [[nodiscard]] const Described &describedAt(int row) const;
+    mutable QHash<QString, Described> m_descriptions;
 };

@@ -240,8 +240,10 @@ QWidget *WorkbenchWindow::createShortlist()
     m_sortedShortlist->setSortRole(ShortlistModel::SortRole);
     m_shortlistView = tableView(u"shortlist"_s, u"候选名单"_s);
     m_shortlistView->setModel(m_sortedShortlist);
+    // In the order the names were added until the parent sorts: sorting by name at once would
+    // describe every name of a long list before the window shows.
+    m_shortlistView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_shortlistView->setSortingEnabled(true);
-    m_shortlistView->sortByColumn(-1, Qt::AscendingOrder);
     m_shortlistView->setEditTriggers(QAbstractItemView::DoubleClicked |
                                      QAbstractItemView::EditKeyPressed);
     m_shortlistView->horizontalHeader()->setStretchLastSection(true);
