@@ -11,6 +11,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A reading as pinyin sorts: by its letters first (ō with o, not after z), then by its tones.
+QString sortableReading(const QString &reading)
+{
+    QString letters = reading.normalized(QString::NormalizationForm_D);
+    letters.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return letters + u'\t' + reading;
+}
+
 QString addedText(const QDateTime &added)
 {
     return added.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s);
@@ -30,7 +38,7 @@ const ShortlistModel::Described &ShortlistModel::describedAt(int row) const
     auto found = m_descriptions.find(entry.name);
     if (found == m_descriptions.end()) {
         NameDescription description = describeName(entry.name, entry.surnameLength);
-        QString key = description.reading + u'\t' + entry.name;
+        QString key = sortableReading(description.reading) + u'\t' + entry.name;
         found = m_descriptions.insert(entry.name, {std::move(description), std::move(key)});
     }
     return *found;

@@ -52,8 +52,8 @@ private:
     // The rows as the views know them: the store's list, changed row by row as the store says, so
     // that selections and the scroll position survive another copy's change.
     QList<ShortlistEntry> m_entries;
-    // By name, as rows are asked for; with the key sorting by 姓名 or 拼音 compares: the reading,
-    // then the name. Kept, as a sort asks for the key of a row many times.
+    // By name, as rows are asked for; with the key sorting by 姓名 or 拼音 compares: the reading's
+    // letters, its tones, then the name. Kept, as a sort asks for the key of a row many times.
     struct Described
     {
         NameDescription description;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -129,6 +130,8 @@ private Q_SLOTS:
     void shortlist_isSharedByTwoCopies();
     void mainWindow_keepsItsSelectedName();
     void typedName_isKeptWithItsSurname();
+    void shortlist_sortsByEachColumn_data();
+    void shortlist_sortsByEachColumn();
     void compare_showsNamesSideBySide();
     void copy_putsNamesWithTheirReadings();
     void exportAndImport_bothFormats();
@@ -468,6 +471,31 @@ void WorkbenchTest::typedName_isKeptWithItsSurname()
     QCOMPARE(m_fixture->dialogs.messages[0].text,
              u"姓名只能由汉字组成，“Anna”没有加入候选名单。"_s);
     QCOMPARE(m_fixture->dialogs.messages[1].text, u"请输入两到六个字的完整姓名（姓和名连写）。"_s);
+}
+
+void WorkbenchTest::shortlist_sortsByEachColumn_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QStringList>("order");
+    // 王一 is added first, 陈思彤 second, 欧阳明月 last.
+    QTest::newRow("姓名, as pinyin") << 0 << QStringList{u"陈思彤"_s, u"欧阳明月"_s, u"王一"_s};
+    QTest::newRow("拼音, ō with o") << 1 << QStringList{u"陈思彤"_s, u"欧阳明月"_s, u"王一"_s};
+    // 总格 5, 32 and 44: as text, "5" would come last.
+    QTest::newRow("总格, as numbers") << 2 << QStringList{u"王一"_s, u"陈思彤"_s, u"欧阳明月"_s};
+    QTest::newRow("加入时间") << 5 << QStringList{u"王一"_s, u"陈思彤"_s, u"欧阳明月"_s};
+}
+
+void WorkbenchTest::shortlist_sortsByEachColumn()
+{
+    QFETCH(int, section);
+    QFETCH(QStringList, order);
+    WorkbenchWindow *workbench = openWorkbench();
+    keepTyped(workbench, {u"王一"_s, u"陈思彤"_s, u"欧阳明月"_s});
+    auto *view = byName<QTableView>(workbench, u"候选名单"_s);
+    QTest::mouseClick(view->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(view->horizontalHeader()->sectionViewportPosition(section) + 5,
+                             view->horizontalHeader()->height() / 2));
+    QCOMPARE(column(view->model(), 0), order);
 }
 
 void WorkbenchTest::compare_showsNamesSideBySide()
