@@ -124,6 +124,15 @@ ShortlistDerivedColumns derivedColumns(const ShortlistEntry &entry)
     return {description.reading, description.totalText, description.hints};
 }
 
+// An estimate to its three leading digits: 27,364,112 as 27,400,000.
+qint64 roundedEstimate(qint64 count)
+{
+    qint64 unit = 1;
+    while (count / unit >= 1000)
+        unit *= 10;
+    return (count + unit / 2) / unit * unit;
+}
+
 bool isNamesFile(const QString &path)
 {
     return path.endsWith(u".txt"_s, Qt::CaseInsensitive);
@@ -411,7 +420,6 @@ void WorkbenchWindow::showOutcome(const SearchOutcome &outcome)
     }
     m_drawn->setNames(std::move(names));
     m_results->setColumnHidden(DrawnNamesModel::Source, m_searched.books.isEmpty());
-    const QString about = outcome.count.estimated ? u"约 "_s : QString();
     if (outcome.count.count == 0 && outcome.drawn.isEmpty()) {
         m_count->setText(u"符合条件的名字共 0 个。"_s);
         m_conditions->showProblems(
@@ -419,7 +427,10 @@ void WorkbenchWindow::showOutcome(const SearchOutcome &outcome)
                                      u"或少选几项“避开”）。"_s}});
         return;
     }
-    QString text = u"符合条件的名字共 %1%2 个"_s.arg(about).arg(outcome.count.count);
+    // A count from a sample is rounded to what it can tell, and said to be one.
+    QString text = outcome.count.estimated
+                       ? u"符合条件的名字共约 %1 个"_s.arg(roundedEstimate(outcome.count.count))
+                       : u"符合条件的名字共 %1 个"_s.arg(outcome.count.count);
     if (outcome.drawn.size() < m_conditions->wantedCount())
         text += u"，这里列出 %1 个"_s.arg(outcome.drawn.size());
     else

@@ -125,6 +125,7 @@ private Q_SLOTS:
     void badConditions_areToldBesideTheirField_data();
     void badConditions_areToldBesideTheirField();
     void generate_drawsNamesThatMeetEveryCondition();
+    void generate_countsALargeSpaceFromASample();
     void classics_drawFromShijingWithAGenerationCharacter();
     void shortlist_keepsRemovesAndClears();
     void shortlist_isSharedByTwoCopies();
@@ -326,6 +327,25 @@ void WorkbenchTest::generate_drawsNamesThatMeetEveryCondition()
         QVERIFY(details.contains(u"总格"_s) && details.contains(u"三才"_s));
         QCOMPARE(results->index(row, 1).data(Qt::ToolTipRole).toString(), details);
     }
+}
+
+void WorkbenchTest::generate_countsALargeSpaceFromASample()
+{
+    // Three free characters of both pools: some 27 million candidates, counted from a sample.
+    WorkbenchWindow *workbench = openWorkbench();
+    byName<QComboBox>(workbench, u"性别"_s)->setCurrentText(u"不限"_s);
+    byName<QComboBox>(workbench, u"名字字数"_s)->setCurrentText(u"3"_s);
+    byName<QCheckBox>(workbench, u"避开谐音"_s)->setChecked(true);
+    generate(workbench);
+    const QString text = workbench->findChild<QLabel *>(u"count"_s)->text();
+    const QRegularExpressionMatch count =
+        QRegularExpression(u"^符合条件的名字共约 (\\d+) 个，这里随机列出 30 个。$"_s).match(text);
+    QVERIFY2(count.hasMatch(), qPrintable(text));
+    // Rounded to what a sample can tell: three digits, then zeros.
+    QVERIFY2(count.captured(1).size() > 3 &&
+                 count.captured(1).mid(3).count(u'0') == count.captured(1).size() - 3,
+             qPrintable(text));
+    QCOMPARE(byName<QTableView>(workbench, u"生成结果"_s)->model()->rowCount(), 30);
 }
 
 void WorkbenchTest::classics_drawFromShijingWithAGenerationCharacter()
