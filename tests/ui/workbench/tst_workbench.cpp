@@ -196,8 +196,10 @@ void WorkbenchTest::opens_byItsKey_beforeAnyName_leavingTheMainWindowAsItIs()
     QVERIFY(workbench);
     QCOMPARE(workbench->windowTitle(), u"QuenloNamrix - 取名工作台"_s);
     QVERIFY(workbench->isWindow());
-    // It closes with the main window, and does not keep the program running after it.
+    // It closes with the main window, and does not keep the program running after it: Qt ends
+    // the program when no window is left open but those that belong to another.
     QCOMPARE(workbench->parentWidget(), main);
+    QCOMPARE(workbench->windowHandle()->transientParent(), main->windowHandle());
     QCOMPARE(byName<QLineEdit>(workbench, u"姓氏"_s)->text(), u"欧阳"_s);
     QCOMPARE(QApplication::focusWidget(), byName<QLineEdit>(workbench, u"姓氏"_s));
 
