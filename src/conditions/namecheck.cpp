@@ -26,13 +26,6 @@ NameCheck::NameCheck(const NameConditions &conditions) : m_conditions(conditions
         m_surnameStrokes.append(character.kangxiStrokes);
 }
 
-bool NameCheck::checksAnything() const
-{
-    const NameConditions &c = m_conditions;
-    return c.avoidHomophones || c.avoidNearHomophones || c.avoidBadGrids || c.avoidSameTones ||
-           c.avoidRepeats;
-}
-
 bool NameCheck::accepts(const GivenName &given) const
 {
     if (m_conditions.avoidRepeats && hasRepeats(given))

@@ -15,8 +15,6 @@ public:
     explicit NameCheck(const NameConditions &conditions);
 
     [[nodiscard]] bool accepts(const GivenName &given) const;
-    // Whether any condition here is on; when none is, every candidate is accepted.
-    [[nodiscard]] bool checksAnything() const;
 
 private:
     [[nodiscard]] bool hasRepeats(const GivenName &given) const;
