@@ -8,6 +8,7 @@
 #include "hancharacters.h"
 #include "namecharacters.h"
 #include "namedescription.h"
+#include "nameinsight.h"
 #include "namesfile.h"
 #include "poolspace.h"
 #include "searchrunner.h"
@@ -491,8 +492,10 @@ void WorkbenchWindow::addTypedName()
         m_dialogs.askText(this, u"添加名字"_s, u"请输入要加入候选名单的姓名（姓和名连写）"_s);
     if (!typed)
         return;
+    // What an input method leaves around the name ("欧阳明月。") is dropped, as when the name is
+    // described; spaces inside it too. Anything else that is no Han character refuses the name.
     QString name;
-    for (const char32_t c : codePointsOf(*typed)) {
+    for (const char32_t c : codePointsOf(nameForInsight(*typed))) {
         if (QChar::isSpace(c))
             continue;
         if (!isHanCharacter(c)) {

@@ -481,18 +481,21 @@ void WorkbenchTest::mainWindow_keepsItsSelectedName()
 void WorkbenchTest::typedName_isKeptWithItsSurname()
 {
     WorkbenchWindow *workbench = openWorkbench();
-    keepTyped(workbench, {u"欧阳明月"_s, u" 单 雨桐 "_s});
+    // What an input method leaves around it is no part of the name.
+    keepTyped(workbench, {u"欧阳明月。"_s, u" 单 雨桐 "_s});
     QAbstractItemModel *shortlist = byName<QTableView>(workbench, u"候选名单"_s)->model();
     QCOMPARE(column(shortlist, 0), QStringList({u"欧阳明月"_s, u"单雨桐"_s}));
     QCOMPARE(column(shortlist, 1), QStringList({u"ōu yáng míng yuè"_s, u"shàn yǔ tóng"_s}));
 
     // What is no name is refused with a word, and nothing is kept.
-    keepTyped(workbench, {u"Anna"_s, u"陈"_s});
+    keepTyped(workbench, {u"Anna"_s, u"陈"_s, u"欧阳·明月"_s});
     QCOMPARE(shortlist->rowCount(), 2);
-    QCOMPARE(m_fixture->dialogs.messages.size(), 2);
+    QCOMPARE(m_fixture->dialogs.messages.size(), 3);
     QCOMPARE(m_fixture->dialogs.messages[0].text,
              u"姓名只能由汉字组成，“Anna”没有加入候选名单。"_s);
     QCOMPARE(m_fixture->dialogs.messages[1].text, u"请输入两到六个字的完整姓名（姓和名连写）。"_s);
+    QCOMPARE(m_fixture->dialogs.messages[2].text,
+             u"姓名只能由汉字组成，“欧阳·明月”没有加入候选名单。"_s);
 }
 
 void WorkbenchTest::shortlist_sortsByEachColumn_data()
