@@ -38,6 +38,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -188,10 +189,14 @@ WorkbenchWindow::WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, An
     orderFocus();
     showStoreState();
 
-    // A size that shows the conditions, a dozen results and as many kept names, within the
-    // screen.
+    // A size that shows the conditions, a dozen results and as many kept names with every column
+    // up to the time added and the start of the source line, within the screen.
     const int em = fontMetrics().horizontalAdvance(u'字');
-    QSize size(em * 72, em * 52);
+    const int shortlistWidth =
+        m_shortlistView->horizontalHeader()->sectionPosition(ShortlistModel::Source) + 12 * em +
+        m_shortlistView->verticalScrollBar()->sizeHint().width() +
+        2 * m_shortlistView->frameWidth();
+    QSize size(std::max(em * 72, conditions->minimumWidth() + shortlistWidth + 4 * em), em * 52);
     if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize());
     resize(size);
