@@ -124,39 +124,51 @@ double memoryBytes(const QByteArray &figure)
     return 0;
 }
 
+// The main window and the workbench's launcher, wired as the program wires them, the shortlist
+// kept at `shortlistPath`.
+struct ProgramWindows
+{
+    explicit ProgramWindows(const QString &shortlistPath)
+        : workbench(state, dialogs, settings, shortlistPath),
+          window(state, dialogs, settings, workbench)
+    {
+        workbench.attachTo(window);
+    }
+
+    AnalysisState state;
+    NoDialogs dialogs;
+    const AnalysisSettings settings = AnalysisSettings::fromEnvironment();
+    WorkbenchLauncher workbench;
+    MainWindow window;
+};
+
 // From the workbench's key to its first paint, in a main window shown as the program shows it.
 // The first run of the process pays for what opening loads once (the table views, the fonts of
 // the new controls); its resident memory before and after is reported.
 void BM_WorkbenchOpen(benchmark::State &state)
 {
-    AnalysisState analysisState;
-    NoDialogs dialogs;
-    const AnalysisSettings settings = AnalysisSettings::fromEnvironment();
     // Once per process: later runs find what the first opening loaded.
     static double firstOpenBytes = -1;
     static double firstOpenAnonymous = -1;
     for (auto _ : state) {
         state.PauseTiming();
         const QTemporaryDir data;
-        WorkbenchLauncher workbench(analysisState, dialogs, settings,
-                                    data.filePath(u"shortlist.json"_s));
-        auto window = std::make_unique<MainWindow>(analysisState, dialogs, settings, workbench);
-        workbench.attachTo(*window);
-        window->show();
-        window->repaint();
+        auto windows = std::make_unique<ProgramWindows>(data.filePath(u"shortlist.json"_s));
+        windows->window.show();
+        windows->window.repaint();
         const double before = memoryBytes("Rss");
         const double anonymousBefore = memoryBytes("Anonymous");
         state.ResumeTiming();
 
-        window->openWorkbench();
-        workbench.window()->repaint();
+        windows->window.openWorkbench();
+        windows->workbench.window()->repaint();
 
         state.PauseTiming();
         if (firstOpenBytes < 0) {
             firstOpenBytes = memoryBytes("Rss") - before;
             firstOpenAnonymous = memoryBytes("Anonymous") - anonymousBefore;
         }
-        window.reset();
+        windows.reset();
         state.ResumeTiming();
     }
     // Resident memory the first opening adds, and of it the program's own (not pages of the
@@ -170,27 +182,23 @@ BENCHMARK(BM_WorkbenchOpen)->Unit(benchmark::kMillisecond);
 // first paint of the window with the list in its table.
 void BM_ShortlistShow(benchmark::State &state)
 {
-    AnalysisState analysisState;
-    NoDialogs dialogs;
-    const AnalysisSettings settings = AnalysisSettings::fromEnvironment();
     const ShortlistOnDisk disk;
     for (auto _ : state) {
         state.PauseTiming();
-        WorkbenchLauncher workbench(analysisState, dialogs, settings, disk.path);
-        auto window = std::make_unique<MainWindow>(analysisState, dialogs, settings, workbench);
-        workbench.attachTo(*window);
-        window->show();
-        window->repaint();
+        auto windows = std::make_unique<ProgramWindows>(disk.path);
+        windows->window.show();
+        windows->window.repaint();
         state.ResumeTiming();
 
-        window->openWorkbench();
-        workbench.window()->repaint();
+        windows->window.openWorkbench();
+        windows->workbench.window()->repaint();
 
         state.PauseTiming();
-        const auto *shortlist = workbench.window()->findChild<QTableView *>(u"shortlist"_s);
+        const auto *shortlist =
+            windows->workbench.window()->findChild<QTableView *>(u"shortlist"_s);
         if (shortlist->model()->rowCount() != shortlistSize)
             state.SkipWithError("the shortlist was not shown whole");
-        window.reset();
+        windows.reset();
         state.ResumeTiming();
     }
 }
@@ -200,24 +208,19 @@ BENCHMARK(BM_ShortlistShow)->Unit(benchmark::kMillisecond);
 // every name described, then sorted.
 void BM_ShortlistSort(benchmark::State &state, int column)
 {
-    AnalysisState analysisState;
-    NoDialogs dialogs;
-    const AnalysisSettings settings = AnalysisSettings::fromEnvironment();
     const ShortlistOnDisk disk;
     for (auto _ : state) {
         state.PauseTiming();
-        WorkbenchLauncher workbench(analysisState, dialogs, settings, disk.path);
-        auto window = std::make_unique<MainWindow>(analysisState, dialogs, settings, workbench);
-        workbench.attachTo(*window);
-        window->openWorkbench();
-        auto *shortlist = workbench.window()->findChild<QTableView *>(u"shortlist"_s);
+        auto windows = std::make_unique<ProgramWindows>(disk.path);
+        windows->window.openWorkbench();
+        auto *shortlist = windows->workbench.window()->findChild<QTableView *>(u"shortlist"_s);
         state.ResumeTiming();
 
         shortlist->sortByColumn(column, Qt::AscendingOrder);
-        workbench.window()->repaint();
+        windows->workbench.window()->repaint();
 
         state.PauseTiming();
-        window.reset();
+        windows.reset();
         state.ResumeTiming();
     }
 }
