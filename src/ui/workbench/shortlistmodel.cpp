@@ -171,6 +171,7 @@ void ShortlistModel::follow(const ShortlistChange &change)
         if (row < 0)
             continue;
         m_entries[row] = entry;
+        m_descriptions.remove(entry.name);
         Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
     }
     // The store's order is the order names were added in; should the two ever part, the store's
@@ -178,6 +179,7 @@ void ShortlistModel::follow(const ShortlistChange &change)
     if (m_entries != m_store.entries()) {
         beginResetModel();
         m_entries = m_store.entries();
+        m_descriptions.clear();
         endResetModel();
     }
 }

@@ -43,7 +43,7 @@ ShortlistStore &WorkbenchLauncher::store()
             m_loadNote = *note;
         // While the workbench is open it tells the parent itself.
         connect(m_store.get(), &ShortlistStore::failed, this, [this](const QString &sentence) {
-            if (!m_window && m_mainWindow)
+            if (!isWorkbenchShown() && m_mainWindow)
                 m_dialogs.showWarning(m_mainWindow, WindowTitles::shown(*m_mainWindow), sentence);
         });
     }
@@ -68,10 +68,20 @@ void WorkbenchLauncher::openWorkbench(const QString &surname)
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
-    if (!m_loadNote.isEmpty()) {
-        const QString note = std::exchange(m_loadNote, QString());
-        m_dialogs.showWarning(m_window, WindowTitles::shown(*m_window), note);
-    }
+    tellLoadNote(*m_window);
+}
+
+bool WorkbenchLauncher::isWorkbenchShown() const
+{
+    // A closed workbench is only hidden, kept for its conditions and results.
+    return m_window && m_window->isVisible();
+}
+
+void WorkbenchLauncher::tellLoadNote(QWidget &parent)
+{
+    if (!m_loadNote.isEmpty())
+        m_dialogs.showWarning(&parent, WindowTitles::shown(parent),
+                              std::exchange(m_loadNote, QString()));
 }
 
 void WorkbenchLauncher::addToShortlist(const QString &name, qsizetype surnameLength)
@@ -79,15 +89,12 @@ void WorkbenchLauncher::addToShortlist(const QString &name, qsizetype surnameLen
     ShortlistEntry entry;
     entry.name = name;
     entry.surnameLength = surnameLength;
-    if (m_window) {
+    if (isWorkbenchShown()) {
         m_window->keep({entry});
         return;
     }
     ShortlistStore &shortlist = store();
-    if (!m_loadNote.isEmpty()) {
-        const QString note = std::exchange(m_loadNote, QString());
-        m_dialogs.showWarning(m_mainWindow, WindowTitles::shown(*m_mainWindow), note);
-    }
+    tellLoadNote(*m_mainWindow);
     const ShortlistAddition addition = shortlist.add({entry});
     // The workbench is not open to show the list: say briefly where the name went.
     QString said;

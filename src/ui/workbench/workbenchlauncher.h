@@ -40,6 +40,9 @@ public:
 
 private:
     ShortlistStore &store();
+    [[nodiscard]] bool isWorkbenchShown() const;
+    // What loading the shortlist had to say, once, over `parent`.
+    void tellLoadNote(QWidget &parent);
 
     AnalysisState &m_state;
     UserDialogs &m_dialogs;

@@ -185,7 +185,13 @@ WorkbenchWindow::WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, An
         m_drawn->refreshStars();
         showStoreState();
     });
-    connect(&m_store, &ShortlistStore::failed, this, &WorkbenchWindow::tell);
+    // Closed, the workbench is only hidden: then the main window tells the parent.
+    connect(&m_store, &ShortlistStore::failed, this, [this](const QString &sentence) {
+        if (isVisible())
+            tell(sentence);
+        else
+            showStoreState();
+    });
     orderFocus();
     showStoreState();
 

@@ -6,15 +6,18 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -460,6 +463,23 @@ void WorkbenchTest::shortlist_isSharedByTwoCopies()
     byName<QTableView>(second, u"候选名单"_s)->selectRow(0);
     command(second, u"删除"_s)->click();
     QTRY_COMPARE(column(firstList, 0), QStringList({u"陈嘉怡"_s, u"陈可馨"_s, u"陈雨桐"_s}));
+
+    // A name kept anew with another surname is described anew: 尉迟恭 with the surname 尉.
+    keepTyped(first, {u"尉迟恭"_s});
+    QTRY_COMPARE(column(secondList, 1).constLast(), u"yù chí gōng"_s);
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QByteArray bytes = kept.readAll();
+    kept.close();
+    const QByteArray compound = u"\"尉迟恭\", \"surnameLength\": 2"_s.toUtf8();
+    QVERIFY(bytes.contains(compound));
+    bytes.replace(compound, u"\"尉迟恭\", \"surnameLength\": 1"_s.toUtf8());
+    QSaveFile rewritten(file);
+    QVERIFY(rewritten.open(QIODevice::WriteOnly));
+    rewritten.write(bytes);
+    QVERIFY(rewritten.commit());
+    QTRY_COMPARE(column(firstList, 1).constLast(), u"wèi chí gōng"_s);
+    QTRY_COMPARE(column(secondList, 1).constLast(), u"wèi chí gōng"_s);
 }
 
 void WorkbenchTest::mainWindow_keepsItsSelectedName()
@@ -470,12 +490,22 @@ void WorkbenchTest::mainWindow_keepsItsSelectedName()
     // Kept while the workbench is closed: it shows there when it opens.
     m_fixture->menuItem(u"加入候选名单"_s)->trigger();
     QVERIFY(m_fixture->workbench.window() == nullptr);
+    QCOMPARE(QToolTip::text(), u"「%1」已加入候选名单（Ctrl+B 打开取名工作台查看）"_s.arg(name));
     WorkbenchWindow *workbench = openWorkbench();
     QAbstractItemModel *shortlist = byName<QTableView>(workbench, u"候选名单"_s)->model();
     QCOMPARE(column(shortlist, 0), QStringList{name});
     // Kept again while it is open: no second row.
     m_fixture->menuItem(u"加入候选名单"_s)->trigger();
     QCOMPARE(shortlist->rowCount(), 1);
+
+    // Closed again, the main window says where the name went, as before it was ever opened.
+    workbench->close();
+    QToolTip::hideText();
+    m_fixture->leftClickRow(3);
+    m_fixture->menuItem(u"加入候选名单"_s)->trigger();
+    QCOMPARE(shortlist->rowCount(), 2);
+    QCOMPARE(QToolTip::text(),
+             u"「%1」已加入候选名单（Ctrl+B 打开取名工作台查看）"_s.arg(m_fixture->row(3)));
 }
 
 void WorkbenchTest::typedName_isKeptWithItsSurname()
