@@ -216,3 +216,8 @@ QString nameAsDescribed(QStringView name)
     });
     return shown;
 }
+
+QString nameDetails(QStringView name, qsizetype surnameLength)
+{
+    return nameAsDescribed(name) + u'\n' + insightText(analyseName(name, surnameLength));
+}

@@ -33,3 +33,6 @@
 // characters, which would reorder it or stand as boxes, and cut short with "…" past
 // describedNameLength characters.
 [[nodiscard]] QString nameAsDescribed(QStringView name);
+// A name's tooltip and accessible description: the name as described, then its insight text.
+// `surnameLength` is the length of its surname.
+[[nodiscard]] QString nameDetails(QStringView name, qsizetype surnameLength);

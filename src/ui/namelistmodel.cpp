@@ -1,7 +1,6 @@
 #include "namelistmodel.h"
 
 #include "insightformat.h"
-#include "nameinsight.h"
 #include "namereading.h"
 #include "textcodec.h"
 
@@ -31,10 +30,8 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(
             readName(toQString(m_names.bytesAt(index.row())), m_surnameLength));
     case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole: {
-        const QString name = toQString(m_names.bytesAt(index.row()));
-        return nameAsDescribed(name) + u'\n' + insightText(analyseName(name, m_surnameLength));
-    }
+    case Qt::AccessibleDescriptionRole:
+        return nameDetails(toQString(m_names.bytesAt(index.row())), m_surnameLength);
     default:
         return {};
     }

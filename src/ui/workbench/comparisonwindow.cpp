@@ -77,19 +77,20 @@ ComparisonWindow::ComparisonWindow(const QList<ShortlistEntry> &names, QWidget *
     QStringList shown;
     for (const ShortlistEntry &entry : names)
         shown.append(entry.name);
-    WindowTitles::setShown(*this, u"QuenloNamrix - 名字对比 - "_s + shown.join(u"、"_s));
+    WindowTitles::setShown(*this,
+                           WindowTitles::program() + u" - 名字对比 - "_s + shown.join(u"、"_s));
 
-    m_table = new QTableWidget(int(rowNames.size()), int(names.size()), this);
-    m_table->setObjectName(u"comparisonTable"_s);
-    m_table->setAccessibleName(u"名字对比"_s);
-    m_table->setHorizontalHeaderLabels(shown);
-    m_table->setVerticalHeaderLabels(rowNames);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setWordWrap(true);
+    auto *table = new QTableWidget(int(rowNames.size()), int(names.size()), this);
+    table->setObjectName(u"comparisonTable"_s);
+    table->setAccessibleName(u"名字对比"_s);
+    table->setHorizontalHeaderLabels(shown);
+    table->setVerticalHeaderLabels(rowNames);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(true);
     // A column of some sixteen characters a name, its rows as tall as what they hold.
     const int em = fontMetrics().horizontalAdvance(u'字');
-    m_table->horizontalHeader()->setDefaultSectionSize(16 * em);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setDefaultSectionSize(16 * em);
+    table->horizontalHeader()->setStretchLastSection(true);
     for (int column = 0; column < names.size(); ++column) {
         const QStringList cells = columnOf(names[column]);
         for (int row = 0; row < cells.size(); ++row) {
@@ -97,24 +98,24 @@ ComparisonWindow::ComparisonWindow(const QList<ShortlistEntry> &names, QWidget *
             // Heard with its row and its name, as the eye reads it from the headers.
             item->setData(Qt::AccessibleTextRole,
                           shown[column] + u' ' + rowNames[row] + u' ' + cells[row]);
-            m_table->setItem(row, column, item);
+            table->setItem(row, column, item);
         }
     }
 
-    m_table->resizeRowsToContents();
+    table->resizeRowsToContents();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(u"关闭"_s);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_table);
+    layout->addWidget(table);
     layout->addWidget(buttons);
     // The whole table where the screen allows.
-    int height = m_table->horizontalHeader()->height() + 2 * m_table->frameWidth();
-    for (int row = 0; row < m_table->rowCount(); ++row)
-        height += m_table->rowHeight(row);
-    const int width = m_table->verticalHeader()->sizeHint().width() + 16 * em * int(names.size()) +
-                      m_table->verticalScrollBar()->sizeHint().width() + 2 * m_table->frameWidth();
+    int height = table->horizontalHeader()->height() + 2 * table->frameWidth();
+    for (int row = 0; row < table->rowCount(); ++row)
+        height += table->rowHeight(row);
+    const int width = table->verticalHeader()->sizeHint().width() + 16 * em * int(names.size()) +
+                      table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth();
     QSize size(width + 2 * em, height + buttons->sizeHint().height() + 3 * em);
     if (const QScreen *screen = parent ? parent->screen() : nullptr)
         size = size.boundedTo(screen->availableSize());

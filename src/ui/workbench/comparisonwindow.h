@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-class QTableWidget;
-
 // Two to four names of the shortlist side by side, a column each: reading, each character's
 // meaning and Kangxi strokes, the five grids, 三才, warnings and registration notes, and where a
 // name from the classics comes from.
@@ -19,7 +17,4 @@ public:
     static constexpr int maxNames = 4;
 
     ComparisonWindow(const QList<ShortlistEntry> &names, QWidget *parent);
-
-private:
-    QTableWidget *m_table = nullptr;
 };

@@ -123,7 +123,6 @@ ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(parent)
     addRow(u"性别(&G)"_s, m_gender);
     addRow(u"名字字数(&L)"_s, m_length);
     addRow(u"字辈(&Z)"_s, m_generation);
-    m_generation->setAccessibleName(u"字辈"_s);
     addRow(u"字辈位置(&W)"_s, m_generationPlace);
     m_generationProblem = addProblemLabel(u"generationProblem"_s);
     form->addRow(QString(), m_generationProblem);

@@ -65,9 +65,7 @@ QVariant DrawnNamesModel::data(const QModelIndex &index, int role) const
         }
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
-        QString details = nameDetails(name.name, name.surnameLength);
-        if (name.source)
-            details += u"\n出处 "_s + sourcePlaceAndLine(*name.source);
+        QString details = entryDetails(name);
         if (index.column() == Kept)
             details.prepend(kept ? u"已在候选名单中\n"_s : u"按空格键或点这颗星加入候选名单\n"_s);
         return details;

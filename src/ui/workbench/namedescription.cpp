@@ -2,6 +2,7 @@
 
 #include "insightformat.h"
 #include "nameinsight.h"
+#include "sourcetext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +33,10 @@ NameDescription describeName(QStringView name, qsizetype surnameLength)
     return description;
 }
 
-QString nameDetails(QStringView name, qsizetype surnameLength)
+QString entryDetails(const ShortlistEntry &entry)
 {
-    return nameAsDescribed(name) + u'\n' + insightText(analyseName(name, surnameLength));
+    QString details = nameDetails(entry.name, entry.surnameLength);
+    if (entry.source)
+        details += u"\n出处 "_s + sourcePlaceAndLine(*entry.source);
+    return details;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shortlistentry.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -16,6 +18,6 @@ struct NameDescription
 // The description of `name`, whose surname is its first `surnameLength` characters: cheap
 // enough to work out for every name of a long list that is sorted.
 [[nodiscard]] NameDescription describeName(QStringView name, qsizetype surnameLength);
-// The full insight into the name, on lines, for a row's tooltip and accessible description:
-// worked out when asked for.
-[[nodiscard]] QString nameDetails(QStringView name, qsizetype surnameLength);
+// The full insight into a drawn or kept name, on lines, and the line of the classics it comes
+// from, for a row's tooltip and accessible description: worked out when asked for.
+[[nodiscard]] QString entryDetails(const ShortlistEntry &entry);

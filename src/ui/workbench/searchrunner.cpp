@@ -61,11 +61,6 @@ void SearchRunner::cancel()
         m_search->progress.cancelled = true;
 }
 
-bool SearchRunner::isRunning() const
-{
-    return m_search != nullptr;
-}
-
 void SearchRunner::stopCurrent()
 {
     if (!m_search)

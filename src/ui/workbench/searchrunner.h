@@ -26,7 +26,6 @@ public:
     void start(CandidateSpace space, const NameConditions &conditions, int wanted,
                std::uint64_t seed);
     void cancel();
-    [[nodiscard]] bool isRunning() const;
 
 Q_SIGNALS:
     // `done` of `total` steps; total is 0 until the search knows it.

@@ -100,9 +100,7 @@ QVariant ShortlistModel::data(const QModelIndex &index, int role) const
         }
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
-        QString details = nameDetails(entry.name, entry.surnameLength);
-        if (entry.source)
-            details += u"\n出处 "_s + sourcePlaceAndLine(*entry.source);
+        QString details = entryDetails(entry);
         if (!entry.note.isEmpty())
             details += u"\n备注 "_s + entry.note;
         return details;

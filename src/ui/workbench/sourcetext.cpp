@@ -2,6 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
 QString markedSourceLine(const ShortlistSource &source)
 {
     QString marked;
@@ -17,6 +19,8 @@ QString markedSourceLine(const ShortlistSource &source)
     }
     return marked;
 }
+
+} // namespace
 
 QString sourcePlaceAndLine(const ShortlistSource &source)
 {

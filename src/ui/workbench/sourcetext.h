@@ -7,4 +7,3 @@
 // Where a name from the classics comes from, as the tables show it: the place, and the line with
 // the name's characters in 〔〕.
 [[nodiscard]] QString sourcePlaceAndLine(const ShortlistSource &source);
-[[nodiscard]] QString markedSourceLine(const ShortlistSource &source);
