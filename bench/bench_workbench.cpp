@@ -39,7 +39,7 @@ NameConditions everyCondition(int givenLength)
 }
 
 // 1,000 names drawn from three-character names with a 字辈 in the middle (some 90,000 candidates),
-// every condition on, without counting them all.
+// every condition on, as the workbench draws them: every candidate checked, then the names chosen.
 void BM_WorkbenchDraw(benchmark::State &state)
 {
     NameConditions conditions = everyCondition(3);
@@ -50,7 +50,7 @@ void BM_WorkbenchDraw(benchmark::State &state)
     std::uint64_t seed = 1;
     for (auto _ : state) {
         SearchProgress progress;
-        const QList<GivenName> drawn = drawNames(space, check, 1000, seed++, progress);
+        const QList<GivenName> drawn = searchNames(space, check, 1000, seed++, progress).drawn;
         if (drawn.size() != 1000)
             state.SkipWithError("fewer than 1,000 names drawn");
     }
@@ -67,7 +67,7 @@ void BM_WorkbenchCount(benchmark::State &state)
     NameCount count;
     for (auto _ : state) {
         SearchProgress progress;
-        count = countNames(space, check, progress);
+        count = searchNames(space, check, 0, 1, progress).count;
     }
     state.SetItemsProcessed(state.iterations() * space.size());
     state.counters["candidates"] = double(space.size());
@@ -86,7 +86,7 @@ void BM_ClassicsCount(benchmark::State &state)
     for (auto _ : state) {
         const ClassicCandidates classics = classicCandidates(conditions);
         SearchProgress progress;
-        count = countNames(classics.space, NameCheck(conditions), progress);
+        count = searchNames(classics.space, NameCheck(conditions), 0, 1, progress).count;
         candidates = classics.space.size();
     }
     state.counters["candidates"] = double(candidates);
@@ -104,7 +104,7 @@ void BM_ClassicsDraw(benchmark::State &state)
         const ClassicCandidates classics = classicCandidates(conditions);
         SearchProgress progress;
         const QList<GivenName> drawn =
-            drawNames(classics.space, NameCheck(conditions), 100, seed++, progress);
+            searchNames(classics.space, NameCheck(conditions), 100, seed++, progress).drawn;
         if (drawn.size() != 100)
             state.SkipWithError("fewer than 100 names drawn");
     }

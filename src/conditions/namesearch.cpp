@@ -95,36 +95,17 @@ NameCount estimate(const CandidateSpace &space, const NameCheck &check, SearchPr
     return {qint64(std::llround(share * double(space.size()))), true};
 }
 
-} // namespace
-
-NameCount countNames(const CandidateSpace &space, const NameCheck &check, SearchProgress &progress,
-                     std::uint64_t seed)
+// Up to `wanted` accepted names of a space larger than the tries the draw may make. Candidates
+// are tried in random order until enough pass; a candidate tried once is not tried again, so the
+// names drawn are distinct and each accepted one equally likely.
+QList<GivenName> drawAtRandom(const CandidateSpace &space, const NameCheck &check, int wanted,
+                              qint64 tries, Engine &engine, SearchProgress &progress)
 {
-    if (space.size() > exactCountLimit) {
-        Engine engine(seed);
-        bool cancelled = false;
-        return estimate(space, check, progress, engine, &cancelled);
-    }
-    const std::optional<QList<qint64>> accepted = acceptedNumbers(space, check, progress);
-    return {accepted ? accepted->size() : 0, false};
-}
-
-QList<GivenName> drawNames(const CandidateSpace &space, const NameCheck &check, int wanted,
-                           std::uint64_t seed, SearchProgress &progress)
-{
-    Engine engine(seed);
-    if (space.isEmpty() || wanted <= 0)
-        return {};
-    // Candidates are tried in random order until enough pass; a candidate tried once is not
-    // tried again, so the names drawn are distinct and each accepted one equally likely. When
-    // few pass, all of a small space is tried; a large one gives up after a budget.
-    const qint64 budget = space.size() <= exactCountLimit
-                              ? space.size()
-                              : std::max<qint64>(exactCountLimit, qint64(wanted) * 1000);
+    progress.done = 0;
     progress.total = wanted;
     DistinctNumbers numbers(space.size(), engine);
     QList<GivenName> names;
-    for (qint64 tried = 0; tried < budget && names.size() < wanted; ++tried) {
+    for (qint64 tried = 0; tried < tries && names.size() < wanted; ++tried) {
         if (tried % progressStep == 0 && progress.cancelled)
             return names;
         const GivenName candidate = space.at(numbers.next());
@@ -136,12 +117,16 @@ QList<GivenName> drawNames(const CandidateSpace &space, const NameCheck &check, 
     return names;
 }
 
+} // namespace
+
 SearchOutcome searchNames(const CandidateSpace &space, const NameCheck &check, int wanted,
                           std::uint64_t seed, SearchProgress &progress)
 {
     SearchOutcome outcome;
     Engine engine(seed);
-    if (space.size() <= exactCountLimit) {
+    const qint64 tries =
+        std::max<qint64>(exactCountLimit, qint64(std::max(wanted, 0)) * drawTriesPerName);
+    if (space.size() <= tries) {
         std::optional<QList<qint64>> accepted = acceptedNumbers(space, check, progress);
         if (!accepted) {
             outcome.cancelled = true;
@@ -154,7 +139,8 @@ SearchOutcome searchNames(const CandidateSpace &space, const NameCheck &check, i
     outcome.count = estimate(space, check, progress, engine, &outcome.cancelled);
     if (outcome.cancelled)
         return outcome;
-    outcome.drawn = drawNames(space, check, wanted, engine(), progress);
+    if (wanted > 0)
+        outcome.drawn = drawAtRandom(space, check, wanted, tries, engine, progress);
     outcome.cancelled = progress.cancelled;
     return outcome;
 }

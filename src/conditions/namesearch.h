@@ -39,17 +39,13 @@ struct SearchOutcome
 inline constexpr qint64 exactCountLimit = 400'000;
 inline constexpr qint64 estimateSampleSize = 40'000;
 
-// How many candidates of the space the check accepts.
-[[nodiscard]] NameCount countNames(const CandidateSpace &space, const NameCheck &check,
-                                   SearchProgress &progress, std::uint64_t seed = 1);
+// A random draw tries at most this many candidates for each name wanted before it gives up.
+inline constexpr qint64 drawTriesPerName = 1000;
 
-// Up to `wanted` accepted names, drawn at random without repeats: every accepted name is as
-// likely as any other. Fewer only when fewer are accepted, or in a very large space where few
-// candidates pass.
-[[nodiscard]] QList<GivenName> drawNames(const CandidateSpace &space, const NameCheck &check,
-                                         int wanted, std::uint64_t seed, SearchProgress &progress);
-
-// The count and the draw together, as the workbench asks for them: a space counted name by name
-// also gives the names to draw from, so it is walked once.
+// How many candidates of the space the check accepts, and up to `wanted` of them drawn at random
+// without repeats: every accepted name is as likely as any other. A space counted name by name
+// gives the names to draw from, so it is walked once; so is a space the draw would try whole.
+// Larger spaces are counted from a sample and drawn from by trying candidates at random, which
+// gives fewer names only when few pass.
 [[nodiscard]] SearchOutcome searchNames(const CandidateSpace &space, const NameCheck &check,
                                         int wanted, std::uint64_t seed, SearchProgress &progress);

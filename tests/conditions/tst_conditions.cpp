@@ -139,6 +139,7 @@ private Q_SLOTS:
     void countMatchesBruteForce_data();
     void countMatchesBruteForce();
     void largeSpaceIsEstimated();
+    void largeSpaceWhereFewPass();
     void conditionsNoNameMeets();
     void drawIsUniform();
     void cancelledSearchStops();
@@ -391,7 +392,7 @@ void ConditionsTest::countMatchesBruteForce()
         expected += brokenCondition(conditions, space.at(i)).isEmpty() ? 1 : 0;
 
     SearchProgress progress;
-    const NameCount count = countNames(space, NameCheck(conditions), progress);
+    const NameCount count = searchNames(space, NameCheck(conditions), 0, 1, progress).count;
     QCOMPARE(count, (NameCount{expected, false}));
     QVERIFY(expected > 0 && expected < space.size());
     QCOMPARE(progress.done.load(), space.size());
@@ -411,7 +412,7 @@ void ConditionsTest::largeSpaceIsEstimated()
         exact += check.accepts(space.at(i)) ? 1 : 0;
 
     SearchProgress progress;
-    const NameCount count = countNames(space, check, progress, 3);
+    const NameCount count = searchNames(space, check, 0, 3, progress).count;
     QVERIFY(count.estimated);
     // A sample of 40,000 puts the share within a percent or so of the truth.
     QVERIFY2(std::abs(count.count - exact) < space.size() / 50,
@@ -422,6 +423,38 @@ void ConditionsTest::largeSpaceIsEstimated()
     QCOMPARE(outcome.drawn.size(), 50);
     for (const GivenName &given : outcome.drawn)
         QVERIFY(check.accepts(given));
+
+    // So many wanted that the draw would try every candidate: the space is walked once instead,
+    // and counted exactly.
+    const SearchOutcome whole = searchNames(space, check, 1000, 5, progress);
+    QCOMPARE(whole.count, (NameCount{exact, false}));
+    QCOMPARE(whole.drawn.size(), 1000);
+}
+
+void ConditionsTest::largeSpaceWhereFewPass()
+{
+    // Some 490,000 names just over what is counted name by name, all but five with a doubled
+    // character: more are wanted than pass, and the draw ends with the five.
+    std::vector<GivenName> names;
+    const auto character = [](int i) {
+        return char32_t(0x4E00 + i);
+    };
+    for (int first = 0; first < 700; ++first) {
+        for (int last = 0; last < 700; ++last)
+            names.push_back({{character(first), character(first), character(last)}, 3});
+    }
+    for (int i = 0; i < 5; ++i)
+        names.push_back({{character(i), character(i + 1), character(i + 2)}, 3});
+    const CandidateSpace space(std::move(names));
+    NameConditions conditions;
+    conditions.surname = u"陈"_s;
+    conditions.givenLength = 3;
+    conditions.avoidRepeats = true;
+
+    SearchProgress progress;
+    const SearchOutcome outcome = searchNames(space, NameCheck(conditions), 1000, 2, progress);
+    QCOMPARE(outcome.count, (NameCount{5, false}));
+    QCOMPARE(outcome.drawn.size(), 5);
 }
 
 void ConditionsTest::conditionsNoNameMeets()
@@ -458,7 +491,7 @@ void ConditionsTest::drawIsUniform()
     QHash<QString, int> times;
     for (std::uint64_t seed = 1; seed <= 10'000; ++seed) {
         SearchProgress progress;
-        const QList<GivenName> drawn = drawNames(space, check, 1, seed, progress);
+        const QList<GivenName> drawn = searchNames(space, check, 1, seed, progress).drawn;
         QCOMPARE(drawn.size(), 1);
         ++times[givenText(drawn.front())];
     }
