@@ -5,6 +5,7 @@
 #include <QChar>
 
 #include <algorithm>
+#include <array>
 
 bool isControlInName(char32_t codePoint)
 {
@@ -62,11 +63,19 @@ NameCharacters nameCharacters(QStringView name, qsizetype surnameLength)
 
 qsizetype detectSurnameLength(QStringView name)
 {
-    const NameCharacters characters = nameCharacters(name, 0);
-    if (characters.isEmpty())
+    // The first three characters decide (a compound surname needs a given name after it), so a
+    // long text costs no more than a name.
+    std::array<char32_t, 3> first{};
+    std::size_t count = 0;
+    forEachCodePoint(name, [&](QStringView, char32_t codePoint) {
+        if (isLeftOutOfNames(codePoint))
+            return true;
+        first[count++] = codePoint;
+        return count < first.size();
+    });
+    if (count == 0)
         return 0;
-    if (characters.size() > 2 &&
-        !compoundSurnameReading(characters[0].codePoint, characters[1].codePoint).empty())
+    if (count == first.size() && !compoundSurnameReading(first[0], first[1]).empty())
         return 2;
     return 1;
 }
