@@ -42,6 +42,8 @@ private Q_SLOTS:
 
     void httpResponse_data();
     void httpResponse();
+    void inflater_givesTheWholeStream_data();
+    void inflater_givesTheWholeStream();
     void answers_data();
     void answers();
     void givingUp_closesTheConnectionAtOnce_data();

@@ -1,6 +1,7 @@
 #include "analysistest.h"
 
 #include "analysisurl.h"
+#include "compressed.h"
 #include "failureexplanation.h"
 #include "loopbackhttpserver.h"
 #include "textcodec.h"
@@ -8,8 +9,6 @@
 #include <QNetworkProxy>
 #include <QScopeGuard>
 #include <QTcpServer>
-
-#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
@@ -45,24 +44,6 @@ LoopbackHttpServer::Response delivered(LoopbackHttpServer::Response response, De
 {
     response.delivery = delivery;
     return response;
-}
-
-// The bytes deflated, wrapped as gzip (31 window bits) or as zlib, which "deflate" names (15).
-QByteArray compressed(const QByteArray &bytes, int windowBits)
-{
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY) !=
-        Z_OK)
-        return {};
-    QByteArray out(qsizetype(deflateBound(&stream, uLong(bytes.size()))), Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
-    stream.avail_in = uInt(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    const bool whole = deflate(&stream, Z_FINISH) == Z_STREAM_END;
-    out.resize(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return whole ? out : QByteArray();
 }
 
 LoopbackHttpServer::Response coded(const QByteArray &body, const QByteArray &coding)

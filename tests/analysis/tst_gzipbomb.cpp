@@ -43,9 +43,9 @@ QByteArray gzipOfZeros(qint64 zeros)
 
 } // namespace
 
-// A small answer that inflates to far more than any page: Qt stops inflating it and reports an
-// error, which must end the query at once, as an answer that could not be unpacked, not leave it
-// to time out.
+// A small answer that inflates to far more than any page: the fetcher stops inflating it past the
+// cap, and the query must end at once, as an answer that could not be unpacked, not be left to
+// time out.
 void AnalysisTest::gzipBomb_endsTheQueryAtOnce()
 {
     const QByteArray bomb = gzipOfZeros(qint64(1) << 30);
