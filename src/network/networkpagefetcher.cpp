@@ -25,9 +25,11 @@ bool isRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-bool isWebScheme(const QString &scheme)
+// Whether a page may be asked for at this address: a web address with a host.
+bool isFetchable(const QUrl &url)
 {
-    return scheme == u"http"_s || scheme == u"https"_s;
+    return url.isValid() && (url.scheme() == u"http"_s || url.scheme() == u"https"_s) &&
+           !url.host().isEmpty();
 }
 
 QByteArray cookieHeader(const QList<QNetworkCookie> &cookies)
@@ -84,7 +86,7 @@ void NetworkPageFetcher::request(const QUrl &url)
     m_headTaken = false;
     m_body.clear();
     m_codedBytes = 0;
-    if (!url.isValid() || !isWebScheme(url.scheme()) || url.host().isEmpty()) {
+    if (!isFetchable(url)) {
         // Told from the event loop, as every other ending is.
         QMetaObject::invokeMethod(
             this,
@@ -231,8 +233,7 @@ void NetworkPageFetcher::redirect(const QByteArray &location)
     const int status = m_response->status();
     const QUrl target = m_url.resolved(QUrl::fromEncoded(location));
     const bool lessSafe = m_url.scheme() == u"https"_s && target.scheme() == u"http"_s;
-    if (++m_redirects > maxRedirects || !target.isValid() || !isWebScheme(target.scheme()) ||
-        lessSafe) {
+    if (++m_redirects > maxRedirects || !isFetchable(target) || lessSafe) {
         fail(AnalysisFailure::Network, status);
         return;
     }

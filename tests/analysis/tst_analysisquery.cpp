@@ -167,6 +167,9 @@ void AnalysisTest::answers_data()
     QTest::newRow("redirect to a file")
         << Routes{{"/xm/", LoopbackHttpServer::redirect("file:///etc/passwd")}} << patient << roomy
         << AnalysisFailure::Network << 302 << QByteArray() << 0;
+    QTest::newRow("redirect to no host")
+        << Routes{{"/xm/", LoopbackHttpServer::redirect("http:///x")}} << patient << roomy
+        << AnalysisFailure::Network << 302 << QByteArray() << 0;
     // A redirect status without an address is the answer.
     QTest::newRow("redirect to nowhere") << Routes{{"/xm/", status(302)}} << patient << roomy
                                          << AnalysisFailure::HttpStatus << 302 << QByteArray() << 0;
