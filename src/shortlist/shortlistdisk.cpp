@@ -1,9 +1,10 @@
 #include "shortlistdisk.h"
 
+#include "textfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 #include <fcntl.h>
@@ -85,17 +86,7 @@ std::optional<QString> moveFileAside(const QString &path, const QDateTime &now)
 
 std::optional<WriteFailure> writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    // Unbuffered, so that a write the disk has no room for fails here: a buffered QSaveFile (Qt
-    // 6.4) writes its buffer in commit(), misses the failure and puts the cut-off file in place.
-    // commit() flushes the temporary file to the disk before it renames it.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return writeFailureAt(path, bytes.size());
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return writeFailureAt(path, bytes.size());
-    }
-    if (!file.commit())
+    if (replaceFile(path, bytes))
         return writeFailureAt(path, bytes.size());
     syncFolder(QFileInfo(path).absolutePath());
     return std::nullopt;

@@ -40,7 +40,7 @@ enum class WriteFailure
 
 // Replaces the file at `path` with `bytes`: written to a temporary file, flushed to the disk and
 // renamed over the target, the folder flushed too, so that the file is either the old one or the
-// new one, whatever happens. Creates the folder when it is missing.
+// new one, whatever happens. The folder must exist.
 [[nodiscard]] std::optional<WriteFailure> writeFileAtomically(const QString &path,
                                                               const QByteArray &bytes);
 
