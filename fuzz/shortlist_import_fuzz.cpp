@@ -8,7 +8,6 @@
 #include "fuzzinput.h"
 #include "namesfile.h"
 #include "shortlistcsv.h"
-#include "utf8check.h"
 
 #include <QSet>
 
@@ -90,7 +89,7 @@ void checkNamesFile(QByteArrayView bytes)
     // Names whose GBK bytes are also UTF-8 with Chinese-like sequences, or begin as a UTF-8
     // byte-order mark does (锘 is EF BB), read as a UTF-8 file; the reader means to refuse those.
     const QByteArray &bytesOut = exported.toBytes();
-    if (reimported.failure && (bytesOut.startsWith("\xEF\xBB\xBF") || isWellFormedUtf8(bytesOut)))
+    if (reimported.failure && (bytesOut.startsWith("\xEF\xBB\xBF") || bytesOut.isValidUtf8()))
         return;
     FUZZ_REQUIRE(!reimported.failure);
     FUZZ_REQUIRE(reimported.entries == imported.entries);

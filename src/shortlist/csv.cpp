@@ -1,5 +1,7 @@
 #include "csv.h"
 
+#include "textbytes.h"
+
 #include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
@@ -11,16 +13,6 @@ bool needsQuotes(QStringView field)
     for (const QChar unit : field)
         if (unit == u',' || unit == u'"' || unit == u'\r' || unit == u'\n')
             return true;
-    return false;
-}
-
-bool isBinary(QByteArrayView bytes)
-{
-    for (const char byte : bytes) {
-        const auto unit = static_cast<unsigned char>(byte);
-        if ((unit < 0x20 && unit != '\t' && unit != '\r' && unit != '\n') || unit == 0x7F)
-            return true;
-    }
     return false;
 }
 
@@ -125,7 +117,7 @@ QByteArray writeCsv(const QList<QStringList> &rows)
 CsvContent readCsv(QByteArrayView bytes)
 {
     using Status = CsvContent::Status;
-    if (isBinary(bytes))
+    if (hasControlBytes(bytes))
         return {Status::Binary, {}};
     // The decoder leaves out a byte-order mark at the start; stateless, it counts a character cut
     // off at the end as an error.

@@ -14,7 +14,7 @@
 // ASCII character escaped as itself, numbers such as ".5" and "1.", a UTF-8 byte-order mark
 // first), so that a file reads the same
 // whichever reader reads it; the shortlist fuzz target holds the two to that. The text must be
-// well-formed UTF-8 (isWellFormedUtf8()).
+// well-formed UTF-8 (QByteArrayView::isValidUtf8()).
 class JsonReader
 {
 public:

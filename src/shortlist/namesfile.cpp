@@ -1,10 +1,10 @@
 #include "namesfile.h"
 
 #include "shortlistmessages.h"
+#include "textbytes.h"
 #include "textcodec.h"
 #include "textfile.h"
 #include "textlist.h"
-#include "utf8check.h"
 
 #include <QSet>
 #include <QStringDecoder>
@@ -14,14 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool hasControlCharacters(QByteArrayView bytes)
-{
-    return std::any_of(bytes.begin(), bytes.end(), [](char byte) {
-        const auto unit = static_cast<unsigned char>(byte);
-        return (unit < 0x20 && unit != '\t' && unit != '\r' && unit != '\n') || unit == 0x7F;
-    });
-}
 
 // A file saved as UTF-8 often reads as GBK too, as other characters, and would import as
 // nonsense. Chinese in UTF-8 is three bytes a character; GBK text hardly ever forms such
@@ -34,7 +26,7 @@ bool looksLikeUtf8(QByteArrayView bytes)
     const bool beyondTwoBytes = std::any_of(bytes.begin(), bytes.end(), [](char byte) {
         return static_cast<unsigned char>(byte) >= 0xE0;
     });
-    return beyondTwoBytes && isWellFormedUtf8(bytes);
+    return beyondTwoBytes && bytes.isValidUtf8();
 }
 
 // The runs of text between white space: the spaces the file puts after each name, and line breaks
@@ -77,7 +69,7 @@ ShortlistImport readNamesFile(QByteArrayView bytes, const SurnameLengthOf &surna
 {
     if (bytes.size() > maxImportFileSize)
         return {{}, importTooLargeMessage()};
-    if (hasControlCharacters(bytes))
+    if (hasControlBytes(bytes))
         return {{}, importNotTextMessage()};
     if (looksLikeUtf8(bytes))
         return {{}, importNotGbkMessage()};

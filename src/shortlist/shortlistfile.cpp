@@ -1,7 +1,6 @@
 #include "shortlistfile.h"
 
 #include "jsonreader.h"
-#include "utf8check.h"
 
 #include <QSet>
 
@@ -313,7 +312,7 @@ void appendEntry(QByteArray &out, const ShortlistEntry &entry)
 ShortlistFileContent parseShortlistFile(QByteArrayView bytes)
 {
     using Status = ShortlistFileContent::Status;
-    if (bytes.size() > maxShortlistFileSize || !isWellFormedUtf8(bytes))
+    if (bytes.size() > maxShortlistFileSize || !bytes.isValidUtf8())
         return {};
 
     // What decides how to read the names comes first; "names" is looked at after the whole
