@@ -10,6 +10,13 @@ ShortlistEntry entryNamed(const QString &name, const QString &note)
             std::nullopt};
 }
 
+ShortlistEntry fromTheClassics()
+{
+    ShortlistEntry entry = entryNamed(u"陈清婉"_s, u"外婆选的"_s);
+    entry.source = ShortlistSource{u"《诗经·卫风·硕人》"_s, u"晴窗细雨，清歌婉转"_s, {5, 7}};
+    return entry;
+}
+
 QStringList namesOf(const QList<ShortlistEntry> &entries)
 {
     QStringList names;

@@ -13,6 +13,8 @@
 
 // An entry of a fixed time, so that files written from it are the same every run.
 [[nodiscard]] ShortlistEntry entryNamed(const QString &name, const QString &note = {});
+// A name from the classics with its line and a note.
+[[nodiscard]] ShortlistEntry fromTheClassics();
 [[nodiscard]] QStringList namesOf(const QList<ShortlistEntry> &entries);
 // "name" for an entry without a note, "name:note" for one with.
 [[nodiscard]] QStringList namesAndNotesOf(const QList<ShortlistEntry> &entries);

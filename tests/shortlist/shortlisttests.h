@@ -9,5 +9,5 @@ std::unique_ptr<QObject> makeShortlistFileTest();
 std::unique_ptr<QObject> makeShortlistStoreTest();
 std::unique_ptr<QObject> makeShortlistSharingTest();
 std::unique_ptr<QObject> makeShortlistExportTest();
-// Its tests run each in a copy of the test program that can prove them (see isolation.h).
+// Its tests run each in a copy of the test program that can prove them (see testcopies.h).
 std::unique_ptr<QObject> makeShortlistFailuresTest();

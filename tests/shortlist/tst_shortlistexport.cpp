@@ -34,13 +34,6 @@ QList<ShortlistEntry> toTheSecond(QList<ShortlistEntry> entries)
     return entries;
 }
 
-ShortlistEntry fromTheClassics()
-{
-    ShortlistEntry entry = entryNamed(u"陈清婉"_s, u"外婆选的"_s);
-    entry.source = ShortlistSource{u"《诗经·卫风·硕人》"_s, u"晴窗细雨，清歌婉转"_s, {5, 7}};
-    return entry;
-}
-
 // Entries that test every corner of the CSV form.
 QList<ShortlistEntry> awkwardEntries()
 {

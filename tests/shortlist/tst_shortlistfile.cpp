@@ -10,13 +10,6 @@ namespace {
 
 using Status = ShortlistFileContent::Status;
 
-ShortlistEntry fromTheClassics()
-{
-    ShortlistEntry entry = entryNamed(u"陈清婉"_s, u"外婆选的"_s);
-    entry.source = ShortlistSource{u"《诗经·卫风·硕人》"_s, u"晴窗细雨，清歌婉转"_s, {5, 7}};
-    return entry;
-}
-
 // A file as a person might write it, around one entry's fields.
 QByteArray fileWithEntry(const QByteArray &fields)
 {
