@@ -37,7 +37,6 @@ public:
     [[nodiscard]] constexpr bool contains(ClassicBook book) const { return m_bits & bit(book); }
     [[nodiscard]] constexpr bool isEmpty() const { return m_bits == 0; }
     constexpr void insert(ClassicBook book) { m_bits |= bit(book); }
-    constexpr void remove(ClassicBook book) { m_bits &= static_cast<std::uint8_t>(~bit(book)); }
 
     friend constexpr bool operator==(ClassicBooks, ClassicBooks) = default;
 

@@ -26,18 +26,3 @@ ClassicSource sourceOf(const ClassicName &name)
     }
     return source;
 }
-
-QString markedLine(const ClassicSource &source)
-{
-    QString marked;
-    marked.reserve(source.line.size() + 2 * source.marks.size());
-    for (qsizetype at = 0; at < source.line.size(); ++at) {
-        const bool isMarked = source.marks.contains(at);
-        if (isMarked && !source.marks.contains(at - 1))
-            marked.append(u'〔');
-        marked.append(source.line[at]);
-        if (isMarked && !source.marks.contains(at + 1))
-            marked.append(u'〕');
-    }
-    return marked;
-}

@@ -24,7 +24,3 @@ struct ClassicSource
 
 // The source of a name classicNames() gave in this run; all empty for a clause not in the tables.
 [[nodiscard]] ClassicSource sourceOf(const ClassicName &name);
-
-// The line with the name's characters in 〔〕, characters that stand together in one pair
-// ("春〔风明〕月。"), for plain text: tooltips, CSV.
-[[nodiscard]] QString markedLine(const ClassicSource &source);

@@ -50,29 +50,6 @@ QString unguarded(const QString &cell)
 
 // --- 原句 ---
 
-QString markedLine(const ShortlistSource &source)
-{
-    QString marked;
-    marked.reserve(source.line.size() + 2 * source.marks.size());
-    qsizetype position = 0;
-    qsizetype nextMark = 0;
-    for (qsizetype i = 0; i < source.line.size(); ++i, ++position) {
-        const bool pair = source.line[i].isHighSurrogate() && i + 1 < source.line.size() &&
-                          source.line[i + 1].isLowSurrogate();
-        const bool isMarked = nextMark < source.marks.size() && source.marks[nextMark] == position;
-        if (isMarked) {
-            marked.append(QChar(shortlistMarkOpen));
-            ++nextMark;
-        }
-        marked.append(source.line[i]);
-        if (pair)
-            marked.append(source.line[++i]);
-        if (isMarked)
-            marked.append(QChar(shortlistMarkClose));
-    }
-    return marked;
-}
-
 // UTF-16 units of the character at `at`: 2 for a surrogate pair, 0 past the end.
 qsizetype characterLengthAt(QStringView text, qsizetype at)
 {

@@ -76,3 +76,26 @@ qsizetype codePointCount(QStringView text)
     }
     return count;
 }
+
+QString markedLine(const ShortlistSource &source)
+{
+    QString marked;
+    marked.reserve(source.line.size() + 2 * source.marks.size());
+    qsizetype position = 0;
+    qsizetype nextMark = 0;
+    for (qsizetype i = 0; i < source.line.size(); ++i, ++position) {
+        const bool pair = source.line[i].isHighSurrogate() && i + 1 < source.line.size() &&
+                          source.line[i + 1].isLowSurrogate();
+        const bool isMarked = nextMark < source.marks.size() && source.marks[nextMark] == position;
+        if (isMarked) {
+            marked.append(QChar(shortlistMarkOpen));
+            ++nextMark;
+        }
+        marked.append(source.line[i]);
+        if (pair)
+            marked.append(source.line[++i]);
+        if (isMarked)
+            marked.append(QChar(shortlistMarkClose));
+    }
+    return marked;
+}

@@ -47,6 +47,9 @@ inline constexpr qsizetype maxShortlistLineLength = 2'000;
 inline constexpr char16_t shortlistMarkOpen = u'〔';
 inline constexpr char16_t shortlistMarkClose = u'〕';
 
+// The line with each of the name's characters in the mark brackets.
+[[nodiscard]] QString markedLine(const ShortlistSource &source);
+
 // Whether the entry can be kept as it is:
 // - name: 1 to maxShortlistNameLength units of well-formed UTF-16, without white space or control
 //   characters (a name file separates names by spaces);

@@ -76,8 +76,6 @@ private Q_SLOTS:
     void knownSources_data();
     void knownSources();
     void nothingToGive();
-    void markedLine_data();
-    void markedLine();
 };
 
 void ClassicNamesTest::everyNameKeepsTheRules_data()
@@ -194,13 +192,12 @@ void ClassicNamesTest::knownSources()
     QCOMPARE(source.author, author);
     QCOMPARE(source.place, place);
     QVERIFY(faultOf(found, source).isEmpty());
-    const QString marked = ::markedLine(source);
-    if (together) {
-        QVERIFY2(marked.contains(u'〔' + name + u'〕'), qPrintable(marked));
-    } else {
-        for (const QChar character : name)
-            QVERIFY2(marked.contains(u'〔' + character + u'〕'), qPrintable(marked));
-    }
+    // The name's characters stand next to each other in the line, or apart.
+    QCOMPARE(source.marks.size(), name.size());
+    const bool adjacent = source.marks.constLast() - source.marks.constFirst() == name.size() - 1;
+    QCOMPARE(adjacent, together);
+    for (qsizetype i = 0; i < name.size(); ++i)
+        QCOMPARE(source.line[source.marks[i]], name[i]);
 }
 
 void ClassicNamesTest::nothingToGive()
@@ -213,30 +210,6 @@ void ClassicNamesTest::nothingToGive()
     stale.length = 2;
     stale.clause = std::numeric_limits<std::uint32_t>::max();
     QCOMPARE(sourceOf(stale), ClassicSource{});
-}
-
-// Invented lines: a run of marks is bracketed once.
-void ClassicNamesTest::markedLine_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QList<int>>("marks");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("together") << u"春风明月。"_s << QList<int>{1, 2} << u"春〔风明〕月。"_s;
-    QTest::newRow("apart") << u"春风明月。"_s << QList<int>{0, 3} << u"〔春〕风明〔月〕。"_s;
-    QTest::newRow("three, two together")
-        << u"春风明月。"_s << QList<int>{0, 2, 3} << u"〔春〕风〔明月〕。"_s;
-    QTest::newRow("no marks") << u"春风"_s << QList<int>{} << u"春风"_s;
-}
-
-void ClassicNamesTest::markedLine()
-{
-    QFETCH(QString, line);
-    QFETCH(QList<int>, marks);
-    QFETCH(QString, expected);
-    ClassicSource source;
-    source.line = line;
-    source.marks = marks;
-    QCOMPARE(::markedLine(source), expected);
 }
 
 std::unique_ptr<QObject> makeClassicNamesTest()
