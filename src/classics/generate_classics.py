@@ -13,9 +13,9 @@ POETRY_DIR is the folder scripts/fetch-poetry.sh extracts the package into; OPEN
 program. --check validates the character list against the books and prints how many of its
 characters each book holds.
 
-read_name_characters() and pool_genders() are meant to be imported by other generators: the first
-reads and validates the list's own format, the second derives the gender of the pool characters.
-A malformed or unfit entry stops the build with FILE:LINE and what is wrong.
+read_name_characters() reads and validates the list's own format; pool_genders() derives the
+gender of the pool characters. A malformed or unfit entry stops the build with FILE:LINE and what
+is wrong.
 """
 
 import bz2

@@ -175,18 +175,13 @@ def standard_forms(variants, levels):
 class Strokes:
     """Kangxi stroke counts (see characterdata.h) and the cross-check of each against Unihan."""
 
-    def __init__(self, unicode_dir, levels, corrections):
-        variants = required(unihan_fields(unicode_dir / "Unihan_Variants.txt.bz2",
-                                          ["kTraditionalVariant", "kSimplifiedVariant"]),
-                            "Unihan_Variants")
+    def __init__(self, unicode_dir, variants, big_five, levels, corrections):
         self.radical_strokes = required(
             unihan_fields(unicode_dir / "Unihan_RadicalStrokeCounts.txt.bz2", ["kRSKangXi"]),
             "Unihan_RadicalStrokeCounts")["kRSKangXi"]
         self.total_strokes = required(
             unihan_fields(unicode_dir / "Unihan_IRGSources.txt.bz2", ["kTotalStrokes"]),
             "Unihan_IRGSources")["kTotalStrokes"]
-        big_five = required(unihan_fields(unicode_dir / "Unihan_OtherMappings.txt.bz2",
-                                          ["kBigFive"]), "Unihan_OtherMappings")["kBigFive"]
         frequency = required(unihan_fields(unicode_dir / "Unihan_DictionaryLikeData.txt.bz2",
                                            ["kFrequency"]),
                              "Unihan_DictionaryLikeData")["kFrequency"]
@@ -501,11 +496,16 @@ def generate(unicode_dir, data_dir):
     readings_fields = required(unihan_fields(unicode_dir / "Unihan_Readings.txt.bz2",
                                              READING_SOURCES), "Unihan_Readings")
     readings = character_readings(readings_fields)
-    levels = standard_table(required(unihan_fields(unicode_dir / "Unihan_OtherMappings.txt.bz2",
-                                                   ["kTGH"]), "Unihan_OtherMappings"))
-    forms = standard_forms(unihan_fields(unicode_dir / "Unihan_Variants.txt.bz2",
-                                         ["kSimplifiedVariant", "kZVariant"]), levels)
-    strokes = Strokes(unicode_dir, levels, read_corrections(data_dir / "strokecorrections.txt"))
+    # Each file is read once: unpacking them is most of the generator's time.
+    other_mappings = required(unihan_fields(unicode_dir / "Unihan_OtherMappings.txt.bz2",
+                                            ["kTGH", "kBigFive"]), "Unihan_OtherMappings")
+    variants = required(unihan_fields(unicode_dir / "Unihan_Variants.txt.bz2",
+                                      ["kTraditionalVariant", "kSimplifiedVariant", "kZVariant"]),
+                        "Unihan_Variants")
+    levels = standard_table(other_mappings)
+    forms = standard_forms(variants, levels)
+    strokes = Strokes(unicode_dir, variants, other_mappings["kBigFive"], levels,
+                      read_corrections(data_dir / "strokecorrections.txt"))
 
     any_source_readings = every_reading(readings_fields)
     toned_known = sorted({syllable for rs in any_source_readings.values() for syllable in rs})
