@@ -42,7 +42,7 @@ using TonelessId = std::uint16_t;
 //   traditional character set (kBigFive) are kept if any is, then the most frequent in
 //   traditional text (kFrequency); on a tie the character itself if it is kept, else the first
 //   kept. So 静 counts as 靜 and 陈 as 陳, while 秋, 志, 松 and 才 count as themselves rather
-//   than as 鞦, 誌, 鬆 and 纔. A surname may be written otherwise: see surnameKangxiStrokes().
+//   than as 鞦, 誌, 鬆 and 纔. A surname may be written otherwise: see singleSurname().
 // - The form's Kangxi radical and residual strokes come from kRSKangXi (its first value); the
 //   count is the strokes the Kangxi dictionary gives the radical by its number (廴 3, 瓦 5,
 //   禸 5, 鬼 10, 鼎 13, 龜 16, which today's counts of those characters do not give) plus the

@@ -38,24 +38,20 @@ NameCharacters nameCharacters(QStringView name, qsizetype surnameLength)
 
     const qsizetype surnameCount = std::min(surnameLength, characters.size());
     if (surnameCount == 2) {
-        NameCharacter &first = characters[0];
-        NameCharacter &second = characters[1];
-        const auto compound = compoundSurnameReading(first.codePoint, second.codePoint);
-        if (!compound.empty()) {
-            first.readings = compound.first(1);
-            second.readings = compound.last(1);
-            const auto strokes = compoundSurnameKangxiStrokes(first.codePoint, second.codePoint);
-            first.kangxiStrokes = (*strokes)[0];
-            second.kangxiStrokes = (*strokes)[1];
+        if (const auto compound =
+                compoundSurname(characters[0].codePoint, characters[1].codePoint)) {
+            for (std::size_t i = 0; i < compound->size(); ++i) {
+                characters[qsizetype(i)].readings = (*compound)[i].reading;
+                characters[qsizetype(i)].kangxiStrokes = (*compound)[i].kangxiStrokes;
+            }
             return characters;
         }
     }
     for (qsizetype i = 0; i < surnameCount; ++i) {
         NameCharacter &character = characters[i];
-        const auto single = singleSurnameReading(character.codePoint);
-        if (!single.empty()) {
-            character.readings = single;
-            character.kangxiStrokes = surnameKangxiStrokes(character.codePoint);
+        if (const auto single = singleSurname(character.codePoint)) {
+            character.readings = single->reading;
+            character.kangxiStrokes = single->kangxiStrokes;
         }
     }
     return characters;
@@ -75,7 +71,7 @@ qsizetype detectSurnameLength(QStringView name)
     });
     if (count == 0)
         return 0;
-    if (count == first.size() && !compoundSurnameReading(first[0], first[1]).empty())
+    if (count == first.size() && compoundSurname(first[0], first[1]))
         return 2;
     return 1;
 }

@@ -6,13 +6,6 @@
 
 namespace {
 
-char32_t codePointAt(QStringView text, qsizetype at)
-{
-    if (at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate())
-        return QChar::surrogateToUcs4(text[at], text[at + 1]);
-    return text[at].unicode();
-}
-
 bool isTrimmed(char32_t codePoint)
 {
     return isLeftOutOfNames(codePoint) || QChar::isPunct(codePoint);
@@ -62,20 +55,21 @@ NameInsight analyseName(QStringView name)
 QStringView nameForInsight(QStringView typed)
 {
     qsizetype begin = 0;
-    qsizetype end = typed.size();
-    while (begin < end) {
-        const char32_t codePoint = codePointAt(typed, begin);
+    forEachCodePoint(typed, [&](QStringView text, char32_t codePoint) {
         if (!isTrimmed(codePoint))
-            break;
-        begin += QChar::requiresSurrogates(codePoint) ? 2 : 1;
-    }
+            return false;
+        begin += text.size();
+        return true;
+    });
+    qsizetype end = typed.size();
     while (end > begin) {
         const bool pair =
             end - 2 >= begin && typed[end - 1].isLowSurrogate() && typed[end - 2].isHighSurrogate();
-        const qsizetype length = pair ? 2 : 1;
-        if (!isTrimmed(codePointAt(typed, end - length)))
+        const char32_t codePoint = pair ? QChar::surrogateToUcs4(typed[end - 2], typed[end - 1])
+                                        : char32_t{typed[end - 1].unicode()};
+        if (!isTrimmed(codePoint))
             break;
-        end -= length;
+        end -= pair ? 2 : 1;
     }
     return typed.sliced(begin, end - begin);
 }

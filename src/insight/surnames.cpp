@@ -30,32 +30,20 @@ const InsightTables::SingleSurname *findSingle(char32_t character)
 
 } // namespace
 
-std::span<const SyllableId> compoundSurnameReading(char32_t first, char32_t second)
-{
-    const InsightTables::CompoundSurname *surname = findCompound(first, second);
-    if (!surname)
-        return {};
-    return surname->syllables;
-}
-
-std::span<const SyllableId> singleSurnameReading(char32_t character)
+std::optional<SurnameCharacter> singleSurname(char32_t character)
 {
     const InsightTables::SingleSurname *surname = findSingle(character);
     if (!surname)
-        return {};
-    return {&surname->syllable, 1};
+        return std::nullopt;
+    return SurnameCharacter{{&surname->syllable, 1}, surname->strokes};
 }
 
-int surnameKangxiStrokes(char32_t character)
-{
-    const InsightTables::SingleSurname *surname = findSingle(character);
-    return surname ? surname->strokes : kangxiStrokes(character);
-}
-
-std::optional<std::array<int, 2>> compoundSurnameKangxiStrokes(char32_t first, char32_t second)
+std::optional<std::array<SurnameCharacter, 2>> compoundSurname(char32_t first, char32_t second)
 {
     const InsightTables::CompoundSurname *surname = findCompound(first, second);
     if (!surname)
         return std::nullopt;
-    return std::array<int, 2>{surname->strokes[0], surname->strokes[1]};
+    return std::array<SurnameCharacter, 2>{
+        SurnameCharacter{{&surname->syllables[0], 1}, surname->strokes[0]},
+        SurnameCharacter{{&surname->syllables[1], 1}, surname->strokes[1]}};
 }

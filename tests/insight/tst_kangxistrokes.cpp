@@ -160,11 +160,12 @@ void KangxiStrokesTest::surnamesInTheirOwnForm()
     const QList<uint> characters = surname.toUcs4();
     QCOMPARE(kangxiStrokes(characters.front()), usualStrokes);
     if (characters.size() == 1) {
-        QCOMPARE(surnameKangxiStrokes(characters.front()), strokes.front());
+        const auto own = singleSurname(characters.front());
+        QCOMPARE(own ? own->kangxiStrokes : kangxiStrokes(characters.front()), strokes.front());
     } else {
-        const auto own = compoundSurnameKangxiStrokes(characters[0], characters[1]);
+        const auto own = compoundSurname(characters[0], characters[1]);
         QVERIFY(own);
-        QCOMPARE((QList<int>{(*own)[0], (*own)[1]}), strokes);
+        QCOMPARE((QList<int>{(*own)[0].kangxiStrokes, (*own)[1].kangxiStrokes}), strokes);
     }
     // A name with that surname counts it so.
     const NameCharacters name = nameCharacters(surname + u"明"_s, characters.size());
