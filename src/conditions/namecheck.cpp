@@ -17,10 +17,9 @@ int toneIn(const NameCharacter &character)
 
 } // namespace
 
-NameCheck::NameCheck(const NameConditions &conditions) : m_conditions(conditions)
+NameCheck::NameCheck(const NameConditions &conditions)
+    : m_conditions(conditions), m_surname(surnameText(conditions))
 {
-    for (const char32_t c : surnameCharacters(conditions))
-        m_surname += characterText(c);
     m_surnameEntries = nameCharacters(m_surname, m_surname.size());
     for (const NameCharacter &character : std::as_const(m_surnameEntries))
         m_surnameStrokes.append(character.kangxiStrokes);

@@ -67,6 +67,14 @@ QList<char32_t> surnameCharacters(const NameConditions &conditions)
     return withoutSpaces(conditions.surname);
 }
 
+QString surnameText(const NameConditions &conditions)
+{
+    QString text;
+    for (const char32_t c : surnameCharacters(conditions))
+        text += characterText(c);
+    return text;
+}
+
 QList<char32_t> excludedCharacters(const NameConditions &conditions)
 {
     QList<char32_t> result;

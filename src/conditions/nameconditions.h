@@ -61,6 +61,8 @@ struct ConditionProblem
 
 // The surname's characters, white space left out.
 [[nodiscard]] QList<char32_t> surnameCharacters(const NameConditions &conditions);
+// The same as the full name writes it.
+[[nodiscard]] QString surnameText(const NameConditions &conditions);
 // The characters to leave out, each once, in the order typed.
 [[nodiscard]] QList<char32_t> excludedCharacters(const NameConditions &conditions);
 // The 字辈 character, or 0 for none.

@@ -94,17 +94,13 @@ QPushButton *button(const QString &objectName, const QString &caption, const QSt
     return pushButton;
 }
 
-// The name as the workbench keeps it: the surname's characters and the given name, no spaces.
-ShortlistEntry entryFor(const NameConditions &conditions, const GivenName &given)
+// The name as the workbench keeps it: the surname as written, then the given name.
+ShortlistEntry entryFor(const QString &surname, qsizetype surnameLength, const GivenName &given)
 {
-    QString name;
-    for (const char32_t c : surnameCharacters(conditions))
-        name += characterText(c);
-    const qsizetype surnameLength = surnameCharacters(conditions).size();
-    for (int i = 0; i < given.length; ++i)
-        name += characterText(given.characters[std::size_t(i)]);
     ShortlistEntry entry;
-    entry.name = name;
+    entry.name = surname;
+    for (int i = 0; i < given.length; ++i)
+        entry.name += characterText(given.characters[std::size_t(i)]);
     entry.surnameLength = surnameLength;
     return entry;
 }
@@ -395,13 +391,14 @@ void WorkbenchWindow::generate()
     }
     // A search under way ends here: its outcome, with the names it chose among, is dropped.
     m_searched = conditions;
+    m_searchedCount = m_conditions->wantedCount();
     m_classicNames = std::move(classicNames);
     m_count->setText(u"正在查找符合条件的名字……"_s);
     m_progress->setRange(0, 0);
     m_progress->show();
     m_cancel->show();
     std::random_device entropy;
-    m_search->start(std::move(space), conditions, m_conditions->wantedCount(),
+    m_search->start(std::move(space), conditions, m_searchedCount,
                     (std::uint64_t(entropy()) << 32) | entropy());
 }
 
@@ -422,10 +419,12 @@ void WorkbenchWindow::showOutcome(const SearchOutcome &outcome)
         m_count->setText(u"已取消这次生成。"_s);
         return;
     }
+    const QString surname = surnameText(m_searched);
+    const qsizetype surnameLength = surnameCharacters(m_searched).size();
     QList<ShortlistEntry> names;
     names.reserve(outcome.drawn.size());
     for (const GivenName &given : outcome.drawn) {
-        ShortlistEntry entry = entryFor(m_searched, given);
+        ShortlistEntry entry = entryFor(surname, surnameLength, given);
         if (!m_searched.books.isEmpty())
             entry.source = shortlistSource(m_classicNames.at(given.origin));
         names.append(entry);
@@ -443,7 +442,7 @@ void WorkbenchWindow::showOutcome(const SearchOutcome &outcome)
     QString text = outcome.count.estimated
                        ? u"符合条件的名字共约 %1 个"_s.arg(roundedEstimate(outcome.count.count))
                        : u"符合条件的名字共 %1 个"_s.arg(outcome.count.count);
-    if (outcome.drawn.size() < m_conditions->wantedCount())
+    if (outcome.drawn.size() < m_searchedCount)
         text += u"，这里列出 %1 个"_s.arg(outcome.drawn.size());
     else
         text += u"，这里随机列出 %1 个"_s.arg(outcome.drawn.size());
@@ -515,7 +514,7 @@ void WorkbenchWindow::addTypedName()
         }
         name += characterText(c);
     }
-    const qsizetype length = codePointsOf(name).size();
+    const qsizetype length = codePointCount(name);
     if (length < 2 || length > 6) {
         tell(u"请输入两到六个字的完整姓名（姓和名连写）。"_s);
         return;

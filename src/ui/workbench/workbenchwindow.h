@@ -67,6 +67,7 @@ private:
     UserDialogs &m_dialogs;
     Analyse m_analyse;
     NameConditions m_searched; // the conditions of the search under way or last shown
+    int m_searchedCount = 0;   // how many names it was asked for
     // The names of the classics the search under way chooses among, where a drawn name's source
     // is found.
     std::vector<ClassicName> m_classicNames;
