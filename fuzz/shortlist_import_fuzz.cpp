@@ -23,7 +23,7 @@ qsizetype surnameLengthOf(QStringView name)
 
 ShortlistDerivedColumns derived(const ShortlistEntry &entry)
 {
-    return {entry.name, QString::number(entry.name.size()), entry.note.left(3)};
+    return {entry.name, entry.note.right(2), QString::number(entry.name.size()), entry.note.left(3)};
 }
 
 void checkImport(const ShortlistImport &imported)

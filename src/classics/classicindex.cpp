@@ -2,7 +2,19 @@
 
 #include "classicstables.h"
 
+#include <algorithm>
 #include <limits>
+
+namespace {
+
+bool isStopped(QStringView clause)
+{
+    return std::ranges::any_of(clause, [](QChar character) {
+        return ClassicsTables::clauseStops.find(character.unicode()) != std::u16string_view::npos;
+    });
+}
+
+} // namespace
 
 ClassicIndex buildClassicIndex()
 {
@@ -24,9 +36,10 @@ ClassicIndex buildClassicIndex()
         index.bookClauseStart[book] = static_cast<std::uint32_t>(index.clauses.size());
         for (std::uint32_t line = bookLineStart[book]; line < bookLineStart[book + 1]; ++line) {
             forEachClause(
-                poolText({lines[line].start, lines[line].length}), characterId,
-                [&](std::span<const ClauseMember> members) {
-                    if (members.empty())
+                poolText({lines[line].start, lines[line].length}), characterId, particles,
+                [&](std::span<const ClauseMember> members, QStringView clause) {
+                    // A clause of grief or denial gives no name unread (无思远人).
+                    if (members.empty() || isStopped(clause))
                         return;
                     index.clauses.push_back({line, static_cast<std::uint32_t>(index.members.size()),
                                              static_cast<std::uint8_t>(members.size())});

@@ -35,7 +35,7 @@ void collectNames(const ClassicIndex &index, ClassicBooks books, int length, boo
                     return;
                 ClassicName name;
                 name.length = length;
-                name.clause = clause;
+                name.line = index.clauses[clause].line;
                 for (int i = 0; i < length; ++i) {
                     const ClauseMember member = members[pick[i]];
                     name.characters[i] = characters[member.character].character;
@@ -68,7 +68,7 @@ std::vector<ClassicName> classicNames(ClassicBooks books, int length)
     std::vector<ClassicName> names;
     names.reserve(together.size() + apart.size());
     const auto place = [](const ClassicName &name) {
-        return std::pair(name.clause, name.positions);
+        return std::pair(name.line, name.positions);
     };
     std::ranges::merge(together, apart, std::back_inserter(names), {}, place, place);
     return names;

@@ -11,17 +11,21 @@ struct ClassicName
 {
     std::array<char32_t, 3> characters{};
     int length = 0; // 1 to 3
-    // The clause it comes from: an index into the tables of this build, so a name that is kept
+    // The line it comes from: an index into the tables of this build, so a name that is kept
     // beyond the run keeps its source as text (sourceOf) rather than this.
-    std::uint32_t clause = 0;
-    std::array<std::uint8_t, 3> positions{}; // the characters' places in the clause's line
+    std::uint32_t line = 0;
+    std::array<std::uint8_t, 3> positions{}; // the characters' places in the line
+    // Its entry in the reviewed collection (reviewedclassics.h), or -1 for a name the rules of
+    // classicclauses.h give that nobody has read in its line.
+    std::int32_t reviewed = -1;
 
     friend bool operator==(const ClassicName &, const ClassicName &) = default;
 };
 
-// Every distinct given name of `length` (1 to 3) characters the chosen books give, each once;
-// none for another length. Names follow the rules of classicclauses.h, and every character is
-// one of the name characters (classiccharacters.h).
+// Every distinct given name of `length` (1 to 3) characters the chosen books give by rule alone,
+// unread, each once; none for another length. Names follow the rules of classicclauses.h, come
+// from no clause of grief or denial, and every character is one of the name characters
+// (classiccharacters.h).
 //
 // A name found in several places keeps one: the first place where its characters stand next to
 // each other in the line, or where there is none, the first place of all; first in the order

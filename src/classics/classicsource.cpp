@@ -1,6 +1,6 @@
 #include "classicsource.h"
 
-#include "classicindex.h"
+#include "classicclauses.h"
 #include "classicstables.h"
 
 using namespace Qt::StringLiterals;
@@ -8,10 +8,9 @@ using namespace Qt::StringLiterals;
 ClassicSource sourceOf(const ClassicName &name)
 {
     using namespace ClassicsTables;
-    const ClassicIndex &index = classicIndex();
-    if (name.clause >= index.clauses.size())
+    if (name.line >= lines.size())
         return {};
-    const Line &line = lines[index.clauses[name.clause].line];
+    const Line &line = lines[name.line];
     const Poem &poem = poems[line.poem];
     ClassicSource source;
     source.book = static_cast<ClassicBook>(poem.book);

@@ -4,8 +4,10 @@
 #include <QStringView>
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 // The compiled-in tables of namrix_classics, written at build time by generate_classics.py from
 // the package chinese-poetry and src/insight/data/namecharacters.txt into the build folder
@@ -43,13 +45,32 @@ struct Poem
 extern const std::span<const Poem> poems;
 
 // Every character a name from the classics may hold: the reviewed list and the pool characters,
-// all in the 通用规范汉字表 and all in the Basic Multilingual Plane. Sorted by character.
+// all in levels 1 and 2 of the 通用规范汉字表 and all in the Basic Multilingual Plane. Sorted by
+// character.
 struct NameCharacter
 {
     char32_t character = 0;
     std::uint8_t gender = 0; // 0 女, 1 男, 2 中
 };
 extern const std::span<const NameCharacter> nameCharacters;
+
+// A name of the reviewed collection (src/classics/data/reviewednames.txt): read in its line by a
+// person, kept with the gender it suits and its 寓意. In book order, then text order.
+struct ReviewedName
+{
+    std::array<char16_t, 2> characters{}; // the second 0 for a one-character name
+    std::uint8_t length = 0;
+    std::uint32_t line = 0;
+    std::array<std::uint8_t, 2> positions{}; // in the line, in UTF-16 units
+    std::uint8_t gender = 0; // 0 女, 1 男, 2 中
+    TextRef meaning;
+};
+extern const std::span<const ReviewedName> reviewedNames;
+
+// The particles that may part a name's characters in a clause, and the characters of grief,
+// death, blame and denial that keep a clause from giving names no one has read.
+extern const std::u16string_view particles;
+extern const std::u16string_view clauseStops;
 
 extern const char16_t textPool[];
 

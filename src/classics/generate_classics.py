@@ -6,11 +6,14 @@ Run by the build (see CMakeLists.txt); the output goes into the build folder and
 reads nothing from disk at run time. The poems come from the package in the user's cache, never
 from the repository.
 
-    generate_classics.py POETRY_DIR UNICODE_DIR NAMEPOOLS_CPP NAMECHARACTERS_TXT OPENCC OUTPUT.cpp
+    generate_classics.py POETRY_DIR UNICODE_DIR NAMEPOOLS_CPP NAMECHARACTERS_TXT OPENCC DATA_DIR
+                         OUTPUT.cpp
     generate_classics.py --check POETRY_DIR UNICODE_DIR NAMEPOOLS_CPP NAMECHARACTERS_TXT OPENCC
+                         DATA_DIR
 
 POETRY_DIR is the folder scripts/fetch-poetry.sh extracts the package into; OPENCC is the opencc
-program. --check validates the character list against the books and prints how many of its
+program; DATA_DIR is src/classics/data, holding the reviewed corrections of the package
+(corrections.txt) and the reviewed names (reviewednames.txt). --check validates the character list against the books and prints how many of its
 characters each book holds.
 
 read_name_characters() reads and validates the list's own format; pool_genders() derives the
@@ -168,7 +171,58 @@ def clean(text):
     return "".join(text.split()).replace("・", "·")
 
 
-def read_books(poetry_dir, opencc):
+def read_corrections(path):
+    """{(book, poem number): [(where, field, wrong, right)]} of the reviewed corrections file.
+
+    Format: book<TAB>poem number<TAB>field<TAB>wrong<TAB>right<TAB>reason, field being author,
+    title or text; the reason must be given.
+    """
+    path = Path(path)
+    corrections = {}
+    with open(path, encoding="utf-8") as lines:
+        for number, line in enumerate(lines, start=1):
+            line = line.rstrip("\n").rstrip("\r")
+            if not line.strip() or line.startswith("#"):
+                continue
+            where = f"{path}:{number}"
+            fields = line.split("\t")
+            if len(fields) != 6:
+                raise DataError(f"{where}: 6 TAB-separated fields expected, found {len(fields)}")
+            book, poem, field, wrong, right, reason = fields
+            if book not in BOOKS or not poem.isdigit() or field not in ("author", "title", "text"):
+                raise DataError(f"{where}: no book, poem number and field author/title/text")
+            if not wrong or not right or not reason.strip():
+                raise DataError(f"{where}: the wrong text, the right one and the reason are needed")
+            corrections.setdefault((book, int(poem)), []).append((where, field, wrong, right))
+    return corrections
+
+
+def apply_corrections(book, number, poem, corrections):
+    """Puts right the poem's title, author and text as the corrections for it say; a correction
+    that no longer matches the package stops the build."""
+    for where, field, wrong, right in corrections.pop((book, number), []):
+        if field == "text":
+            found = sum(paragraph.count(wrong) for paragraph in poem["paragraphs"])
+            if found != 1:
+                raise DataError(f"{where}: {wrong} occurs {found} times in {book} poem {number}")
+            poem["paragraphs"] = [p.replace(wrong, right) for p in poem["paragraphs"]]
+        elif poem[field] != wrong:
+            raise DataError(f"{where}: the {field} of {book} poem {number} is {poem[field]}, "
+                            f"not {wrong}")
+        else:
+            poem[field] = right
+
+
+def ended(sentence):
+    """The sentence with ASCII ? and ! as the full-width marks, and a 。 where it stops without
+    any mark (the package leaves the lines of 九歌 bare)."""
+    sentence = sentence.replace("?", "？").replace("!", "！")
+    if sentence and sentence[-1].isalpha():
+        sentence += "。"
+    return sentence
+
+
+def read_books(poetry_dir, opencc, corrections_path):
     """[[(title, author, place, [line])]] for the four books, in book and text order."""
     dist = Path(poetry_dir) / "package" / "dist"
     data = []
@@ -179,15 +233,17 @@ def read_books(poetry_dir, opencc):
             raise DataError(f"{dist / file}: {error}; run bash scripts/setup.sh") from error
 
     shijing, chuci, tangshi, songci = data
+    # Each poem as {title, author, group, paragraphs}; group is what the place cites besides the
+    # title: 诗经's state or 雅/颂, 楚辞's section.
     books = [[], [], [], []]
     for poem in shijing:
         # 国风 is cited by its state (卫风), 雅 and 颂 by their own name (小雅, 周颂).
         group = poem["section"] if poem["chapter"] == "国风" else poem["chapter"]
-        books[0].append((poem["title"], "", f"《诗经·{group}·{poem['title']}》", poem["content"]))
+        books[0].append({"title": poem["title"], "author": "", "group": group,
+                         "paragraphs": poem["content"]})
     for poem in chuci:
-        title = poem["title"]
-        cited = title if poem["section"] == title else f"{poem['section']}·{title}"
-        books[1].append((title, poem["author"], f"{poem['author']}《{cited}》", poem["content"]))
+        books[1].append({"title": poem["title"], "author": poem["author"],
+                         "group": poem["section"], "paragraphs": poem["content"]})
 
     raw = []
     for group in tangshi["content"]:
@@ -202,24 +258,37 @@ def read_books(poetry_dir, opencc):
     for _, _, paragraphs in raw:
         title, author = next(converted), next(converted)
         lines = [next(converted) for _ in paragraphs]
-        books[2].append((title, author, f"{author}《{title}》", lines))
+        books[2].append({"title": title, "author": author, "group": "", "paragraphs": lines})
 
     for poem in songci:
-        title = clean(poem["rhythmic"])
-        books[3].append((title, poem["author"], f"{poem['author']}《{title}》", poem["paragraphs"]))
+        books[3].append({"title": clean(poem["rhythmic"]), "author": poem["author"], "group": "",
+                         "paragraphs": poem["paragraphs"]})
 
+    corrections = read_corrections(corrections_path)
     result = []
     for name, poems in zip(BOOKS, books):
         if not poems:
             raise DataError(f"{name}: no poems")
         shaped = []
-        for title, author, place, paragraphs in poems:
-            lines = [line for paragraph in paragraphs for line in sentences(clean(paragraph))]
+        for number, poem in enumerate(poems, start=1):
+            apply_corrections(name, number, poem, corrections)
+            title, author = clean(poem["title"]), clean(poem["author"])
+            if name == "诗经":
+                place = f"《诗经·{poem['group']}·{title}》"
+            elif name == "楚辞":
+                cited = title if poem["group"] == title else f"{poem['group']}·{title}"
+                place = f"{author}《{cited}》"
+            else:
+                place = f"{author}《{title}》"
+            lines = [ended(line) for paragraph in poem["paragraphs"]
+                     for line in sentences(clean(paragraph))]
             for line in lines:
                 if len(line.encode("utf-16-le")) // 2 > MAX_LINE_LENGTH:
                     raise DataError(f"{name}《{title}》: a line longer than {MAX_LINE_LENGTH}")
-            shaped.append((clean(title), clean(author), place, lines))
+            shaped.append((title, author, place, lines))
         result.append(shaped)
+    for where, *_ in (entry for left in corrections.values() for entry in left):
+        raise DataError(f"{where}: no such poem")
     return result
 
 
@@ -247,6 +316,116 @@ def check_name_characters(entries, female, male, levels, characters_of_books):
             raise DataError(f"pool character {character} is not in the 通用规范汉字表")
 
 
+# A reviewed name's 寓意: what the whole name means in its line, in plain Chinese.
+MAX_REVIEWED_MEANING_LENGTH = 20
+# Particles that may stand between a name's characters in its clause (卜云其吉 gives 云吉); never a
+# character of a name.
+PARTICLES = "之其以而与于兮"
+# A clause holding one of these grieves, blames, speaks of death or war, or denies what follows
+# (无思远人, 世溷浊而不清): the program offers no name from it unread.
+CLAUSE_STOPS = ("死亡丧哀悲伤忧愁泣涕泪哭恨怨病疾殇骨坟墓冢鬼悼惨痛憎谗怒罪戮杀血孤寡殁葬吊恸"
+                "凄悴憔衰残败祸灾殃凶毒贼盗惧瘁疚痗瘼嗟叹苦愧耻辱囚刑战兵戈弃嫠泫寂寞恻怆惆怅"
+                "不无莫勿毋弗未靡非")
+
+
+def poem_clauses(lines):
+    """[(line in the poem, place in the line in UTF-16 units, clause)] of a poem's lines, in
+    order: the runs of letters between punctuation, as classicclauses.h cuts them."""
+    result = []
+    for line_number, line in enumerate(lines):
+        start = None
+        units = 0
+        for ch in line + "。":
+            if ch.isalpha():
+                if start is None:
+                    start, text = units, ""
+                text += ch
+            elif start is not None:
+                result.append((line_number, start, text))
+                start = None
+            units += len(ch.encode("utf-16-le")) // 2
+    return result
+
+
+def find_in_clause(name, clause):
+    """The places of the name's characters in the clause, in order: where only particles part
+    them if there is such a place, else the first; None where the clause does not hold them."""
+    places = []
+
+    def search(at, chosen):
+        if len(chosen) == len(name):
+            places.append(list(chosen))
+            return
+        for index in range(at, len(clause)):
+            if clause[index] == name[len(chosen)]:
+                search(index + 1, chosen + [index])
+
+    search(0, [])
+    for found in places:
+        if all(all(ch in PARTICLES for ch in clause[a + 1:b]) for a, b in zip(found, found[1:])):
+            return found
+    return places[0] if places else None
+
+
+def read_reviewed_names(path, books):
+    """[(book, poem index, line in the poem, [places in the line], name, gender, meaning)] of the
+    reviewed collection, in file order.
+
+    Format: name<TAB>book<TAB>poem number<TAB>clause number<TAB>gender<TAB>寓意, numbers from 1 in
+    the book's and the poem's order. The clause must hold the name's characters in order.
+    """
+    path = Path(path)
+    result = []
+    seen = {}
+    clauses_of = {}
+    with open(path, encoding="utf-8") as lines:
+        for number, line in enumerate(lines, start=1):
+            line = line.rstrip("\n").rstrip("\r")
+            if not line.strip() or line.startswith("#"):
+                continue
+            where = f"{path}:{number}"
+            fields = [unicodedata.normalize("NFC", field) for field in line.split("\t")]
+            if len(fields) != 6:
+                raise DataError(f"{where}: 6 TAB-separated fields expected, found {len(fields)}")
+            name, book, poem, clause, gender, meaning = fields
+            if not 1 <= len(name) <= 2 or not all(ch.isalpha() for ch in name):
+                raise DataError(f"{where}: {name!r} is not a name of one or two characters")
+            if any(ch in PARTICLES for ch in name):
+                raise DataError(f"{where}: {name} holds a particle")
+            if book not in BOOKS:
+                raise DataError(f"{where}: {book!r} is none of {' '.join(BOOKS)}")
+            b = BOOKS.index(book)
+            if not poem.isdigit() or not 1 <= int(poem) <= len(books[b]):
+                raise DataError(f"{where}: {book} has no poem {poem}")
+            key = (b, int(poem) - 1)
+            if key not in clauses_of:
+                clauses_of[key] = poem_clauses(books[b][key[1]][3])
+            clauses = clauses_of[key]
+            if not clause.isdigit() or not 1 <= int(clause) <= len(clauses):
+                raise DataError(f"{where}: {books[b][key[1]][2]} has no clause {clause}")
+            line_in_poem, start, text = clauses[int(clause) - 1]
+            found = find_in_clause(name, text)
+            if found is None:
+                raise DataError(f"{where}: the clause {text} does not hold {name} in order")
+            if gender not in GENDERS:
+                raise DataError(f"{where}: gender {gender!r} is none of {' '.join(GENDERS)}")
+            if (not meaning or meaning != meaning.strip()
+                    or len(meaning) > MAX_REVIEWED_MEANING_LENGTH):
+                raise DataError(f"{where}: the 寓意 must be 1 to {MAX_REVIEWED_MEANING_LENGTH} "
+                                "characters without spaces around it")
+            if (name, b) in seen:
+                raise DataError(f"{where}: {name} is listed twice for {book} (first at "
+                                f"{seen[(name, b)]})")
+            seen[(name, b)] = where
+            places = [start + len(text[:i].encode("utf-16-le")) // 2 for i in found]
+            if any(place > 255 for place in places):
+                raise DataError(f"{where}: {name} stands beyond the 255th place of its line")
+            result.append((b, key[1], line_in_poem, places, name, gender, meaning))
+    if not result:
+        raise DataError(f"{path}: no entries")
+    return result
+
+
 class TextPool:
     """All strings of the tables in one UTF-16 array, each one stored once."""
 
@@ -269,14 +448,16 @@ def numbers_list(values, per_line=24):
                       for i in range(0, len(values), per_line))
 
 
-def generate(books, entries, female, male):
+def generate(books, entries, female, male, levels, reviewed):
     pool = TextPool()
     lines = []
     poems = []
     book_line_start = []
+    first_line = {}  # (book, poem index): the poem's first line in the table
     for book, book_poems in enumerate(books):
         book_line_start.append(len(lines))
-        for title, author, place, poem_lines in book_poems:
+        for number, (title, author, place, poem_lines) in enumerate(book_poems):
+            first_line[(book, number)] = len(lines)
             for line in poem_lines:
                 start, length = pool.add(line)
                 lines.append((start, length, len(poems)))
@@ -289,6 +470,8 @@ def generate(books, entries, female, male):
     for character, gender in pool_genders(female, male).items():
         if character not in POOL_FUNCTION_WORDS:
             characters[character] = gender
+    # A level-3 character is one most parents cannot read: no unread name holds it.
+    characters = {c: g for c, g in characters.items() if levels.get(c, 3) < 3}
     # The index looks characters up in a table of 16-bit code units.
     wide = sorted(character for character in characters if ord(character) > 0xFFFF)
     if wide:
@@ -320,6 +503,28 @@ def generate(books, entries, female, male):
     emit(numbers_list(character_rows, 8) + "};")
     emit("const std::span<const NameCharacter> nameCharacters(nameCharacterTable);\n")
 
+    reviewed_rows = []
+    for book, poem, line_in_poem, places, name, gender, meaning in sorted(
+            reviewed, key=lambda r: (r[0], r[1], r[2], r[3])):
+        codes = [ord(ch) for ch in name] + [0]
+        if any(code > 0xFFFF for code in codes):
+            raise DataError(f"reviewed name {name}: a character beyond 16 bits")
+        start, length = pool.add(meaning)
+        marks = places + [0]
+        reviewed_rows.append(f"{{{{{codes[0]}, {codes[1]}}}, {len(name)}, "
+                             f"{first_line[(book, poem)] + line_in_poem}, "
+                             f"{{{marks[0]}, {marks[1]}}}, {GENDERS.index(gender)}, "
+                             f"{{{start}, {length}}}}}")
+    emit("const ReviewedName reviewedNameTable[] = {")
+    emit(numbers_list(reviewed_rows, 2) + "};")
+    emit("const std::span<const ReviewedName> reviewedNames(reviewedNameTable);\n")
+
+    for name, text in (("particles", PARTICLES), ("clauseStops", CLAUSE_STOPS)):
+        emit(f"const char16_t {name}Text[] = {{" +
+             numbers_list(ord(ch) for ch in text) + "};")
+        emit(f"const std::u16string_view {name}({name}Text, {len(text)});")
+    emit("")
+
     emit("const char16_t textPool[] = {")
     emit(numbers_list(pool.units, 20) + "};\n")
     emit("} // namespace ClassicsTables")
@@ -327,35 +532,36 @@ def generate(books, entries, female, male):
 
 
 def load(argv):
-    poetry_dir, unicode_dir, namepools, namecharacters, opencc = argv
+    poetry_dir, unicode_dir, namepools, namecharacters, opencc, data_dir = argv
     entries = read_name_characters(namecharacters)
     female, male = pool_characters(namepools)
     levels = standard_characters(unicode_dir)
-    books = read_books(poetry_dir, opencc)
+    books = read_books(poetry_dir, opencc, Path(data_dir) / "corrections.txt")
     characters_of_books = book_characters(books)
     check_name_characters(entries, female, male, levels, characters_of_books)
-    return books, entries, female, male, characters_of_books
+    return books, entries, female, male, characters_of_books, levels
 
 
 def main(argv):
     try:
-        if len(argv) == 7 and argv[1] == "--check":
-            _, entries, female, male, characters_of_books = load(argv[2:])
+        if len(argv) == 8 and argv[1] == "--check":
+            _, entries, female, male, characters_of_books, _ = load(argv[2:])
             listed = {character for _, character, _, _ in entries}
             print(f"{len(listed)} characters listed, none of the {len(female | male)} "
                   "pool characters")
             for name, characters in zip(BOOKS, characters_of_books):
                 print(f"{name}: {len(listed & characters)} of them occur in it")
             return 0
-        if len(argv) != 7:
+        if len(argv) != 8:
             print(__doc__, file=sys.stderr)
             return 2
-        books, entries, female, male, _ = load(argv[1:6])
-        text = generate(books, entries, female, male)
+        books, entries, female, male, _, levels = load(argv[1:7])
+        reviewed = read_reviewed_names(Path(argv[6]) / "reviewednames.txt", books)
+        text = generate(books, entries, female, male, levels, reviewed)
     except DataError as error:
         print(f"generate_classics.py: {error}", file=sys.stderr)
         return 1
-    Path(argv[6]).write_text(text, encoding="utf-8")
+    Path(argv[7]).write_text(text, encoding="utf-8")
     return 0
 
 

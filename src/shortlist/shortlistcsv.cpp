@@ -15,6 +15,7 @@ namespace {
 
 const QString nameColumn = u"姓名"_s;
 const QString readingColumn = u"拼音"_s;
+const QString meaningColumn = u"寓意"_s;
 const QString totalGridColumn = u"总格"_s;
 const QString hintsColumn = u"提示"_s;
 const QString noteColumn = u"备注"_s;
@@ -146,14 +147,14 @@ QList<QStringList> shortlistCsvRows(const QList<ShortlistEntry> &entries,
 {
     QList<QStringList> rows;
     rows.reserve(entries.size() + 1);
-    rows.append({nameColumn, readingColumn, totalGridColumn, hintsColumn, noteColumn, addedColumn,
-                 placeColumn, lineColumn});
+    rows.append({nameColumn, readingColumn, meaningColumn, totalGridColumn, hintsColumn, noteColumn,
+                 addedColumn, placeColumn, lineColumn});
     for (const ShortlistEntry &entry : entries) {
         const ShortlistDerivedColumns derived = derive(entry);
         const QString place = entry.source ? entry.source->place : QString();
         const QString line = entry.source ? markedLine(*entry.source) : QString();
-        rows.append({guarded(entry.name), guarded(derived.reading), guarded(derived.totalGrid),
-                     guarded(derived.hints), guarded(entry.note),
+        rows.append({guarded(entry.name), guarded(derived.reading), guarded(derived.meaning),
+                     guarded(derived.totalGrid), guarded(derived.hints), guarded(entry.note),
                      entry.added.toLocalTime().toString(timeFormat), guarded(place),
                      guarded(line)});
     }

@@ -14,9 +14,9 @@
 #include <optional>
 
 // The shortlist as a spreadsheet: CSV (see csv.h) with the columns
-//   姓名, 拼音, 总格, 提示, 备注, 加入时间, 出处, 原句.
-// 拼音, 总格 and 提示 follow from the name; the caller works them out, and an import leaves them
-// out, to be worked out again. 加入时间 is local time, 2026-12-13 22:51:00. 原句 is the line
+//   姓名, 拼音, 寓意, 总格, 提示, 备注, 加入时间, 出处, 原句.
+// 拼音, 寓意, 总格 and 提示 follow from the name; the caller works them out, and an import leaves
+// them out, to be worked out again. 寓意 reads 未审阅 for a name of the classics nobody has read. 加入时间 is local time, 2026-12-13 22:51:00. 原句 is the line
 // with the name's characters in 〔〕: 晴窗细雨，〔清〕歌〔婉〕转.
 //
 // A spreadsheet program runs a cell that starts with =, +, -, @, a tab or a carriage return as
@@ -28,6 +28,7 @@
 struct ShortlistDerivedColumns
 {
     QString reading;   // 拼音
+    QString meaning;   // 寓意, or the unreviewed mark
     QString totalGrid; // 总格
     QString hints;     // 提示
 };

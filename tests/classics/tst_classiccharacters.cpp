@@ -62,7 +62,7 @@ private Q_SLOTS:
     void otherCharacters();
 };
 
-// Each entry of the list reaches the tables as written, occurs in the books, and is not also a
+// Each entry of the list reaches the tables as written, unless it is of level 3, and is not also a
 // pool character, whose meaning lives with the pools' glosses.
 void ClassicCharactersTest::listedCharactersAreAsListed()
 {
@@ -70,9 +70,6 @@ void ClassicCharactersTest::listedCharactersAreAsListed()
         dataEntries(u"" NAMRIX_INSIGHT_DATA_DIR "/namecharacters.txt"_s);
     QVERIFY(entries.size() >= 800);
     const QSet<QString> pools = poolOf(femalePool()) + poolOf(malePool());
-    QSet<char32_t> inBooks;
-    for (const ClassicName &name : classicNames(ClassicBooks::all(), 1))
-        inBooks.insert(name.characters[0]);
     QSet<QString> seen;
     for (const QStringList &entry : entries) {
         QCOMPARE(entry.size(), 3);
@@ -81,8 +78,10 @@ void ClassicCharactersTest::listedCharactersAreAsListed()
         seen.insert(character);
         QVERIFY2(!pools.contains(character), qPrintable(character + u" is a pool character"_s));
         const char32_t codePoint = character.toUcs4().value(0);
-        QVERIFY2(inBooks.contains(codePoint), qPrintable(character + u" gives no name"_s));
-        QCOMPARE(suitedGender(codePoint), genderOf(entry[1]));
+        // A level-3 character is one most parents cannot read: no name holds it unread.
+        QCOMPARE(isClassicNameCharacter(codePoint), standardLevel(codePoint) != 3);
+        if (isClassicNameCharacter(codePoint))
+            QCOMPARE(suitedGender(codePoint), genderOf(entry[1]));
         QCOMPARE(gloss(codePoint).toString(), entry[2]);
     }
 }

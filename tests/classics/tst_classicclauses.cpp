@@ -8,6 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The particles of these tests, as the books' tables have them.
+constexpr std::u16string_view testParticles = u"之其以而与于兮";
+
 // The names a line gives, clause by clause, as forEachClause and forEachPick find them (repeats
 // kept; classicNames leaves them out). Every letter is fit for a name except those of `unfit`;
 // characters that stand apart in the line are joined by "…".
@@ -19,7 +22,8 @@ QStringList picksOf(const QString &line, const QString &unfit, int length)
                    ? -1
                    : int(character);
     };
-    forEachClause(line, characterId, [&](std::span<const ClauseMember> members) {
+    forEachClause(line, characterId, testParticles,
+                  [&](std::span<const ClauseMember> members, QStringView) {
         forEachPick(members, length, [&](const ClausePick &pick, bool adjacent) {
             QString name;
             for (int i = 0; i < length; ++i) {
@@ -59,29 +63,33 @@ void ClassicClausesTest::picks_data()
 
     QTest::newRow("one character, each clause")
         << u"春风，春雨。"_s << QString() << 1 << QStringList{u"春"_s, u"风"_s, u"春"_s, u"雨"_s};
-    QTest::newRow("two, in the clause's order")
-        << u"春风明月"_s << QString() << 2
-        << QStringList{u"春风"_s, u"春…明"_s, u"春…月"_s, u"风明"_s, u"风…月"_s, u"明月"_s};
+    QTest::newRow("two, each next to the one before")
+        << u"春风明月"_s << QString() << 2 << QStringList{u"春风"_s, u"风明"_s, u"明月"_s};
     QTest::newRow("never across punctuation")
         << u"春风，明月；清泉！白云"_s << QString() << 2
         << QStringList{u"春风"_s, u"明月"_s, u"清泉"_s, u"白云"_s};
     QTest::newRow("every mark ends a clause")
         << u"春、风：明“月”清?泉"_s << QString() << 2 << QStringList{};
-    QTest::newRow("an unfit character keeps its place")
+    QTest::newRow("particles may part them")
+        << u"卜云其吉"_s << u"卜其"_s << 2 << QStringList{u"云…吉"_s};
+    QTest::newRow("two particles may part them")
         << u"明之月兮"_s << u"之兮"_s << 2 << QStringList{u"明…月"_s};
+    QTest::newRow("another unfit character parts them for good")
+        << u"明也月"_s << u"也"_s << 2 << QStringList{};
+    QTest::newRow("a particle and another unfit character")
+        << u"明之也月"_s << u"之也"_s << 2 << QStringList{};
     QTest::newRow("a clause of unfit characters gives nothing")
         << u"之乎者也，明月"_s << u"之乎者也"_s << 2 << QStringList{u"明月"_s};
     QTest::newRow("doubled where the text doubles it")
-        << u"依依兰"_s << QString() << 2 << QStringList{u"依依"_s, u"依…兰"_s, u"依兰"_s};
+        << u"依依兰"_s << QString() << 2 << QStringList{u"依依"_s, u"依兰"_s};
     QTest::newRow("not doubled where the text does not")
         << u"月明月"_s << QString() << 2 << QStringList{u"月明"_s, u"明月"_s};
-    QTest::newRow("not doubled across an unfit character")
+    QTest::newRow("not doubled across a particle")
         << u"月之月"_s << u"之"_s << 2 << QStringList{};
     QTest::newRow("three with a doubled pair")
-        << u"青青溪水"_s << QString() << 3
-        << QStringList{u"青青溪"_s, u"青青…水"_s, u"青…溪水"_s, u"青溪水"_s};
+        << u"青青溪水"_s << QString() << 3 << QStringList{u"青青溪"_s, u"青溪水"_s};
     QTest::newRow("three never split a pair around another")
-        << u"云山云水"_s << QString() << 3 << QStringList{u"云山…水"_s, u"山云水"_s};
+        << u"云山云水"_s << QString() << 3 << QStringList{u"山云水"_s};
     QTest::newRow("three of a kind where the text triples it")
         << u"萋萋萋"_s << QString() << 3 << QStringList{u"萋萋萋"_s};
     QTest::newRow("a clause shorter than the name")
@@ -119,7 +127,8 @@ void ClassicClausesTest::placesAreUtf16Units()
     const auto characterId = [](char32_t character) {
         return character == U'之' || QChar::requiresSurrogates(character) ? -1 : 0;
     };
-    forEachClause(line, characterId, [&](std::span<const ClauseMember> members) {
+    forEachClause(line, characterId, testParticles,
+                  [&](std::span<const ClauseMember> members, QStringView) {
         for (const ClauseMember &member : members)
             found.append(member.position);
     });

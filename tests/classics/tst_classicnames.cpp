@@ -50,6 +50,10 @@ QString faultOf(const ClassicName &name, const ClassicSource &source)
         if (i > 0 && name.characters[i] == name.characters[i - 1] &&
             mark != source.marks[i - 1] + 1)
             return u"a doubled character the text does not double"_s;
+        for (int at = i > 0 ? source.marks[i - 1] + 1 : mark; at < mark; ++at) {
+            if (!u"之其以而与于兮"_s.contains(source.line[at]))
+                return u"more than particles between its characters"_s;
+        }
     }
     for (int at = source.marks.front(); at <= source.marks.back(); ++at) {
         if (!source.line[at].isLetter())
@@ -75,6 +79,8 @@ private Q_SLOTS:
     void booksGiveTheirOwnNames();
     void knownSources_data();
     void knownSources();
+    void noNameFromAClauseOfGrief_data();
+    void noNameFromAClauseOfGrief();
     void nothingToGive();
 };
 
@@ -86,8 +92,8 @@ void ClassicNamesTest::everyNameKeepsTheRules_data()
     QTest::newRow("three") << 3;
 }
 
-// Every name of the four books: from one clause of its line, each once, in the order of the
-// books and their text.
+// Every name of the four books: from one clause of its line, its characters parted by particles
+// at most, each once, in the order of the books and their text; none a reviewed name.
 void ClassicNamesTest::everyNameKeepsTheRules()
 {
     QFETCH(int, length);
@@ -98,14 +104,15 @@ void ClassicNamesTest::everyNameKeepsTheRules()
         const ClassicName &name = names[i];
         const QString text = textOf(name);
         QCOMPARE(name.length, length);
+        QCOMPARE(name.reviewed, -1);
         QVERIFY2(!seen.contains(text), qPrintable(text + u" twice"_s));
         seen.insert(text);
         const QString fault = faultOf(name, sourceOf(name));
         QVERIFY2(fault.isEmpty(), qPrintable(text + u": "_s + fault));
         if (i > 0) {
             const ClassicName &before = names[i - 1];
-            QVERIFY2(std::pair(before.clause, before.positions) <
-                         std::pair(name.clause, name.positions),
+            QVERIFY2(std::pair(before.line, before.positions) <
+                         std::pair(name.line, name.positions),
                      qPrintable(text + u" out of order"_s));
         }
     }
@@ -164,13 +171,13 @@ void ClassicNamesTest::knownSources_data()
     QTest::newRow("宋词 by its 词牌")
         << u"婵娟"_s << ClassicBooks{ClassicBook::Chuci, ClassicBook::Songci} << ClassicBook::Songci
         << u"水调歌头"_s << u"苏轼"_s << u"苏轼《水调歌头》"_s << true;
-    // 诗经 has 月 and 光 apart in a clause; 唐诗 has them together, and that place wins.
-    QTest::newRow("together in a later book wins over apart in an earlier one")
+    QTest::newRow("parted by a particle")
+        << u"云吉"_s << ClassicBooks{ClassicBook::Shijing} << ClassicBook::Shijing
+        << u"定之方中"_s << QString() << u"《诗经·鄘风·定之方中》"_s << false;
+    // 诗经 has 月 and 光 only parted by more than particles ("月出之光"): no name there.
+    QTest::newRow("together in a later book, where an earlier one has them too far apart")
         << u"月光"_s << all << ClassicBook::Tangshi << u"静夜思"_s << u"李白"_s
         << u"李白《静夜思》"_s << true;
-    QTest::newRow("apart, where no chosen book has them together")
-        << u"月光"_s << ClassicBooks{ClassicBook::Shijing} << ClassicBook::Shijing << u"鸡鸣"_s
-        << QString() << u"《诗经·齐风·鸡鸣》"_s << false;
 }
 
 void ClassicNamesTest::knownSources()
@@ -200,6 +207,25 @@ void ClassicNamesTest::knownSources()
         QCOMPARE(source.line[source.marks[i]], name[i]);
 }
 
+void ClassicNamesTest::noNameFromAClauseOfGrief_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<ClassicBooks>("books");
+    // "无思远人": the clause says the opposite of the name.
+    QTest::newRow("denied") << u"思远"_s << ClassicBooks{ClassicBook::Shijing};
+    // "世溷浊而不清"
+    QTest::newRow("the world not clear") << u"世清"_s << ClassicBooks{ClassicBook::Chuci};
+    // "白骨乱蓬蒿"
+    QTest::newRow("bones in the weeds") << u"白蓬"_s << ClassicBooks::all();
+}
+
+void ClassicNamesTest::noNameFromAClauseOfGrief()
+{
+    QFETCH(QString, name);
+    QFETCH(ClassicBooks, books);
+    QCOMPARE(textOf(findName(books, name)), QString());
+}
+
 void ClassicNamesTest::nothingToGive()
 {
     QVERIFY(classicNames({}, 2).empty());
@@ -208,7 +234,7 @@ void ClassicNamesTest::nothingToGive()
     // A name from another build of the tables points nowhere rather than at a wrong line.
     ClassicName stale;
     stale.length = 2;
-    stale.clause = std::numeric_limits<std::uint32_t>::max();
+    stale.line = std::numeric_limits<std::uint32_t>::max();
     QCOMPARE(sourceOf(stale), ClassicSource{});
 }
 

@@ -2,6 +2,7 @@
 #include "characterdata.h"
 #include "classiccharacters.h"
 #include "classicspace.h"
+#include "reviewedclassics.h"
 #include "hancharacters.h"
 #include "namecheck.h"
 #include "nameconditions.h"
@@ -527,53 +528,81 @@ void ConditionsTest::classicNamesKeepEveryCondition_data()
         return conditions;
     };
     const ClassicBooks shijing{ClassicBook::Shijing};
+    const auto unread = [](NameConditions &c) { c.includeUnreviewed = true; };
     QTest::newRow("诗经, girl") << with(shijing, GenderChoice::Girl, [](NameConditions &) {});
     QTest::newRow("诗经, boy") << with(shijing, GenderChoice::Boy, [](NameConditions &) {});
-    QTest::newRow("楚辞 and 宋词, either, one character")
+    QTest::newRow("诗经, girl, unread too") << with(shijing, GenderChoice::Girl, unread);
+    QTest::newRow("all four, either") << with(ClassicBooks::all(), GenderChoice::Either,
+                                              [](NameConditions &) {});
+    QTest::newRow("楚辞 and 宋词, either, one character, unread too")
         << with({ClassicBook::Chuci, ClassicBook::Songci}, GenderChoice::Either,
-                [](NameConditions &c) { c.givenLength = 1; });
-    QTest::newRow("诗经, 字辈 first")
-        << with(shijing, GenderChoice::Either, [](NameConditions &c) { c.generation = u"子"_s; });
-    QTest::newRow("唐诗, 字辈 second, every switch")
-        << with({ClassicBook::Tangshi}, GenderChoice::Boy, [](NameConditions &c) {
+                [](NameConditions &c) {
+                    c.givenLength = 1;
+                    c.includeUnreviewed = true;
+                });
+    QTest::newRow("诗经, 字辈 first, unread too")
+        << with(shijing, GenderChoice::Either, [](NameConditions &c) {
+               c.generation = u"子"_s;
+               c.includeUnreviewed = true;
+           });
+    QTest::newRow("all four, 字辈 second, every switch")
+        << with(ClassicBooks::all(), GenderChoice::Boy, [](NameConditions &c) {
                c.generation = u"明"_s;
                c.generationPlace = 1;
                c.avoidHomophones = c.avoidNearHomophones = c.avoidBadGrids = true;
                c.avoidSameTones = c.avoidRepeats = true;
            });
-    QTest::newRow("all four, three characters, every condition")
+    QTest::newRow("all four, three characters, every condition, unread too")
         << with(ClassicBooks::all(), GenderChoice::Girl, [](NameConditions &c) {
                c.givenLength = 3;
                c.excluded = u"兰 月"_s;
                c.avoidHomophones = c.avoidNearHomophones = c.avoidBadGrids = true;
                c.avoidSameTones = c.avoidRepeats = c.onlyStandard = true;
+               c.includeUnreviewed = true;
            });
 }
 
+// The count and the draw against every name the collection and the rules give, checked one by
+// one from the whole name: a reviewed name by the gender it was read for, a name nobody has read
+// only when asked for, by the gender of each character, and never in place of a reviewed one.
 void ConditionsTest::classicNamesKeepEveryCondition()
 {
     QFETCH(NameConditions, conditions);
     QVERIFY(conditionProblems(conditions).isEmpty());
     const ClassicCandidates candidates = classicCandidates(conditions);
     const NameCheck check(conditions);
+    const auto allowed = [&](SuitedGender gender) {
+        return !((conditions.gender == GenderChoice::Boy && gender == SuitedGender::Women) ||
+                 (conditions.gender == GenderChoice::Girl && gender == SuitedGender::Men));
+    };
 
-    // The count against every name the books give, checked one by one from the whole name.
     QSet<QString> expected;
-    for (const ClassicName &name : classicNames(conditions.books, conditions.givenLength)) {
+    QSet<QString> reviewed;
+    for (const ClassicName &name :
+         reviewedClassicNames(conditions.books, conditions.givenLength)) {
         const GivenName given{name.characters, name.length, 0};
-        bool suits = true;
-        for (int i = 0; i < name.length; ++i) {
-            const bool generationHere =
-                !conditions.generation.isEmpty() && i == conditions.generationPlace;
-            const SuitedGender gender = suitedGender(name.characters[std::size_t(i)]);
-            if (!generationHere &&
-                ((conditions.gender == GenderChoice::Boy && gender == SuitedGender::Women) ||
-                 (conditions.gender == GenderChoice::Girl && gender == SuitedGender::Men)))
-                suits = false;
-        }
-        if (suits && brokenCondition(conditions, given).isEmpty())
+        reviewed.insert(givenText(given));
+        if (allowed(reviewedGender(name)) && brokenCondition(conditions, given).isEmpty())
             expected.insert(givenText(given));
     }
+    QSet<QString> unread;
+    if (conditions.includeUnreviewed) {
+        for (const ClassicName &name : classicNames(conditions.books, conditions.givenLength)) {
+            const GivenName given{name.characters, name.length, 0};
+            bool suits = true;
+            for (int i = 0; i < name.length; ++i) {
+                const bool generationHere =
+                    !conditions.generation.isEmpty() && i == conditions.generationPlace;
+                if (!generationHere && !allowed(suitedGender(name.characters[std::size_t(i)])))
+                    suits = false;
+            }
+            if (suits && !reviewed.contains(givenText(given)) &&
+                brokenCondition(conditions, given).isEmpty())
+                unread.insert(givenText(given));
+        }
+        QVERIFY(!unread.isEmpty());
+    }
+    expected += unread;
     QVERIFY(!expected.isEmpty());
 
     SearchProgress progress;
@@ -586,9 +615,11 @@ void ConditionsTest::classicNamesKeepEveryCondition()
         QVERIFY2(expected.contains(text), qPrintable(text));
         QVERIFY2(!seen.contains(text), qPrintable(u"drawn twice: "_s + text));
         seen.insert(text);
-        // The name's source is the one the books keep for it.
         const ClassicName &name = candidates.names.at(given.origin);
         QCOMPARE(GivenName({name.characters, name.length, given.origin}), given);
+        // A name nobody has read is one of those asked for, and says so: it has no 寓意.
+        QCOMPARE(name.reviewed < 0, unread.contains(text));
+        QCOMPARE(meaningOf(name).isEmpty(), name.reviewed < 0);
     }
 }
 

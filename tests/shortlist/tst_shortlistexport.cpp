@@ -17,8 +17,8 @@ const QByteArray bom = "\xEF\xBB\xBF";
 ShortlistDerivedColumns derived(const ShortlistEntry &entry)
 {
     if (entry.name == u"陈清婉")
-        return {u"chén qīng wǎn"_s, u"35 吉"_s, QString()};
-    return {u"pinyin of "_s + entry.name, u"24 吉"_s, u"谐音, 近音"_s};
+        return {u"chén qīng wǎn"_s, u"未审阅"_s, u"35 吉"_s, QString()};
+    return {u"pinyin of "_s + entry.name, QString(), u"24 吉"_s, u"谐音, 近音"_s};
 }
 
 qsizetype oneCharacterSurname(QStringView)
@@ -181,12 +181,12 @@ void ShortlistExportTest::shortlistCsvForm()
 {
     // The test program runs in China Standard Time (main.cpp), as a parent's computer would.
     const QByteArray expected =
-        bom + "姓名,拼音,总格,提示,备注,加入时间,出处,原句\r\n"
-              "陈清婉,chén qīng wǎn,35 吉,,外婆选的,2026-06-01 16:30:15,《诗经·卫风·硕人》,"
+        bom + "姓名,拼音,寓意,总格,提示,备注,加入时间,出处,原句\r\n"
+              "陈清婉,chén qīng wǎn,未审阅,35 吉,,外婆选的,2026-06-01 16:30:15,《诗经·卫风·硕人》,"
               "晴窗细雨，〔清〕歌〔婉〕转\r\n"
-              "赵二,pinyin of 赵二,24 吉,\"谐音, 近音\",'=1+1,2026-06-01 16:30:15,,\r\n"
-              "赵三,pinyin of 赵三,24 吉,\"谐音, 近音\",''=1+1,2026-06-01 16:30:15,,\r\n"
-              "赵四,pinyin of 赵四,24 吉,\"谐音, 近音\",'平常的撇号,2026-06-01 16:30:15,,\r\n";
+              "赵二,pinyin of 赵二,,24 吉,\"谐音, 近音\",'=1+1,2026-06-01 16:30:15,,\r\n"
+              "赵三,pinyin of 赵三,,24 吉,\"谐音, 近音\",''=1+1,2026-06-01 16:30:15,,\r\n"
+              "赵四,pinyin of 赵四,,24 吉,\"谐音, 近音\",'平常的撇号,2026-06-01 16:30:15,,\r\n";
 
     QCOMPARE(
         shortlistCsv({fromTheClassics(), entryNamed(u"赵二"_s, u"=1+1"_s),

@@ -1,6 +1,7 @@
 #include "comparisonwindow.h"
 
 #include "insightformat.h"
+#include "namedescription.h"
 #include "nameinsight.h"
 #include "sourcetext.h"
 #include "windowtitles.h"
@@ -17,9 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList rowNames{u"读音"_s, u"字义"_s, u"康熙笔画"_s, u"规范字表"_s, u"天格"_s,
-                           u"人格"_s, u"地格"_s, u"外格"_s,     u"总格"_s,     u"三才"_s,
-                           u"提示"_s, u"出处"_s, u"备注"_s};
+const QStringList rowNames{u"读音"_s, u"寓意"_s, u"字义"_s, u"康熙笔画"_s, u"规范字表"_s,
+                           u"天格"_s, u"人格"_s, u"地格"_s, u"外格"_s,     u"总格"_s,
+                           u"三才"_s, u"提示"_s, u"出处"_s, u"备注"_s};
 const QStringList levelNames{u"表外"_s, u"一级"_s, u"二级"_s, u"三级"_s};
 
 QString gridText(const Grid &grid)
@@ -47,8 +48,8 @@ QStringList columnOf(const ShortlistEntry &entry)
             character.character + u' ' +
             (character.kangxiStrokes > 0 ? QString::number(character.kangxiStrokes) : u"不详"_s));
     }
-    QStringList cells{insight.reading.text, meanings.join(u'\n'), strokes.join(u"，"_s),
-                      levels.join(u"，"_s)};
+    QStringList cells{insight.reading.text, meaningText(entry), meanings.join(u'\n'),
+                      strokes.join(u"，"_s), levels.join(u"，"_s)};
     if (insight.grids) {
         const FiveGrids &grids = *insight.grids;
         for (const Grid *grid :

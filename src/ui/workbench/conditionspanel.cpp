@@ -77,6 +77,12 @@ ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(parent)
     m_onlyStandard = switchBox(u"onlyStandard"_s, u"只用规范汉字"_s,
                                u"名字只用《通用规范汉字表》里的字，上户口、办银行卡不会遇到麻烦"_s);
 
+    m_includeUnreviewed = switchBox(
+        u"includeUnreviewed"_s, u"也列出未经审阅的组合"_s,
+        u"除了逐一按原句读过、附有寓意的名字，也列出按规则从句子里取出、还没有人读过的组合；"
+        u"这些名字都标着“未审阅”，请自己斟酌"_s);
+    m_includeUnreviewed->setEnabled(false);
+
     m_fromPools = named(new QRadioButton(u"字库(&P)"_s), u"fromPools"_s, u"来源：字库"_s);
     m_fromPools->setToolTip(u"从本程序的两组取名用字里组合名字"_s);
     m_fromClassics =
@@ -94,6 +100,7 @@ ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(parent)
     connect(m_fromClassics, &QRadioButton::toggled, this, [this](bool on) {
         for (QCheckBox *box : std::as_const(m_books))
             box->setEnabled(on);
+        m_includeUnreviewed->setEnabled(on);
     });
 
     m_generate = named(new QPushButton(u"按条件生成"_s), u"generate"_s, u"按条件生成"_s);
@@ -135,6 +142,8 @@ ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(parent)
                                    m_avoidSameTones,  m_avoidRepeats,        m_onlyStandard};
     for (qsizetype i = 0; i < boxes.size(); ++i)
         switches->addWidget(boxes[i], int(i / 2), int(i % 2));
+    // A row of its own: its caption is long, and it widens what is offered rather than narrowing.
+    switches->addWidget(m_includeUnreviewed, int(boxes.size() / 2), 0, 1, 2);
     form->addRow(switches);
     addRow(u"生成数量(&N)"_s, m_wanted);
 
@@ -155,7 +164,7 @@ ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(parent)
         m_surname,         m_gender,         m_length,          m_generation,
         m_generationPlace, m_excluded,       m_avoidHomophones, m_avoidNearHomophones,
         m_avoidBadGrids,   m_avoidSameTones, m_avoidRepeats,    m_onlyStandard,
-        m_wanted};
+        m_includeUnreviewed, m_wanted};
     for (QWidget *field : fields)
         new EnterKeyAction(field, this, [this] { Q_EMIT generateRequested(); });
     for (qsizetype i = 1; i < fields.size(); ++i)
@@ -205,6 +214,7 @@ NameConditions ConditionsPanel::conditions() const
     conditions.avoidSameTones = m_avoidSameTones->isChecked();
     conditions.avoidRepeats = m_avoidRepeats->isChecked();
     conditions.onlyStandard = m_onlyStandard->isChecked();
+    conditions.includeUnreviewed = fromClassics() && m_includeUnreviewed->isChecked();
     return conditions;
 }
 

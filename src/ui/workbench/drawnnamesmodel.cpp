@@ -17,8 +17,12 @@ void DrawnNamesModel::setNames(QList<ShortlistEntry> names)
     m_names = std::move(names);
     m_descriptions.clear();
     m_descriptions.reserve(m_names.size());
-    for (const ShortlistEntry &name : std::as_const(m_names))
+    m_meanings.clear();
+    m_meanings.reserve(m_names.size());
+    for (const ShortlistEntry &name : std::as_const(m_names)) {
         m_descriptions.append(describeName(name.name, name.surnameLength));
+        m_meanings.append(meaningText(name));
+    }
     endResetModel();
 }
 
@@ -54,6 +58,8 @@ QVariant DrawnNamesModel::data(const QModelIndex &index, int role) const
             return name.name;
         case Reading:
             return description.reading;
+        case Meaning:
+            return m_meanings[index.row()];
         case TotalGrid:
             return description.totalText;
         case Hints:
@@ -77,6 +83,8 @@ QVariant DrawnNamesModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         if (index.column() == Hints && description.hasTease)
             return warningTextColour(QGuiApplication::palette());
+        if (index.column() == Meaning && m_meanings[index.row()] == unreviewedMark)
+            return warningTextColour(QGuiApplication::palette());
         return {};
     case Qt::TextAlignmentRole:
         if (index.column() == Kept)
@@ -91,7 +99,7 @@ QVariant DrawnNamesModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList headers{u"候选"_s, u"姓名"_s, u"拼音"_s,
+    static const QStringList headers{u"候选"_s, u"姓名"_s, u"拼音"_s, u"寓意"_s,
                                      u"总格"_s, u"提示"_s, u"出处"_s};
     return headers.value(section);
 }

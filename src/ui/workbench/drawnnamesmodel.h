@@ -8,7 +8,8 @@
 #include <functional>
 
 // The names a search drew, a row each: a star for whether the name is on the shortlist, the name,
-// its reading, 总格, the hints, and where a name from the classics comes from.
+// its reading, its 寓意 (or the mark of a name nobody has read), 总格, the hints, and where a name
+// from the classics comes from.
 class DrawnNamesModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
         Kept,
         Name,
         Reading,
+        Meaning,
         TotalGrid,
         Hints,
         Source,
@@ -44,4 +46,5 @@ private:
     std::function<bool(const QString &)> m_isKept;
     QList<ShortlistEntry> m_names;
     QList<NameDescription> m_descriptions;
+    QStringList m_meanings;
 };

@@ -2,6 +2,7 @@
 
 #include "insightformat.h"
 #include "nameinsight.h"
+#include "reviewedclassics.h"
 #include "sourcetext.h"
 
 using namespace Qt::StringLiterals;
@@ -33,9 +34,42 @@ NameDescription describeName(QStringView name, qsizetype surnameLength)
     return description;
 }
 
+namespace {
+
+QStringView givenNameOf(const ShortlistEntry &entry)
+{
+    QStringView given(entry.name);
+    for (qsizetype i = 0; i < entry.surnameLength && !given.isEmpty(); ++i)
+        given = given.sliced(given.front().isHighSurrogate() && given.size() > 1 ? 2 : 1);
+    return given;
+}
+
+} // namespace
+
+QString meaningText(const ShortlistEntry &entry)
+{
+    const QString meaning = reviewedMeaning(givenNameOf(entry));
+    if (!meaning.isEmpty())
+        return meaning;
+    return entry.source ? QString::fromUtf16(unreviewedMark) : QString();
+}
+
+QString meaningSentence(const ShortlistEntry &entry)
+{
+    const QString meaning = reviewedMeaning(givenNameOf(entry));
+    if (!meaning.isEmpty())
+        return u"寓意 "_s + meaning;
+    if (entry.source)
+        return QString::fromUtf16(unreviewedMark) +
+               u"：这个名字是按规则从句子里取出的，还没有人按原句读过，请自己斟酌它在句中的意思。"_s;
+    return {};
+}
+
 QString entryDetails(const ShortlistEntry &entry)
 {
     QString details = nameDetails(entry.name, entry.surnameLength);
+    if (const QString meaning = meaningSentence(entry); !meaning.isEmpty())
+        details += u'\n' + meaning;
     if (entry.source)
         details += u"\n出处 "_s + sourcePlaceAndLine(*entry.source);
     return details;

@@ -18,6 +18,18 @@ struct NameDescription
 // The description of `name`, whose surname is its first `surnameLength` characters: cheap
 // enough to work out for every name of a long list that is sorted.
 [[nodiscard]] NameDescription describeName(QStringView name, qsizetype surnameLength);
+// The mark of a name from the classics that nobody has read in its line: shown in place of its
+// 寓意, so that it never goes without it.
+inline constexpr char16_t unreviewedMark[] = u"未审阅";
+
+// What the table's 寓意 column shows of a name: what the reviewed collection says its given name
+// means; the unreviewed mark for a name of the classics the collection does not hold; empty for
+// any other name (typed, or from the character pools).
+[[nodiscard]] QString meaningText(const ShortlistEntry &entry);
+// The same as a sentence of the tooltip, or empty.
+[[nodiscard]] QString meaningSentence(const ShortlistEntry &entry);
+
 // The full insight into a drawn or kept name, on lines, and the line of the classics it comes
-// from, for a row's tooltip and accessible description: worked out when asked for.
+// from with its 寓意 or its unreviewed mark, for a row's tooltip and accessible description: worked
+// out when asked for.
 [[nodiscard]] QString entryDetails(const ShortlistEntry &entry);

@@ -39,7 +39,8 @@ const ShortlistModel::Described &ShortlistModel::describedAt(int row) const
     if (found == m_descriptions.end()) {
         NameDescription description = describeName(entry.name, entry.surnameLength);
         QString key = sortableReading(description.reading) + u'\t' + entry.name;
-        found = m_descriptions.insert(entry.name, {std::move(description), std::move(key)});
+        found = m_descriptions.insert(entry.name,
+                                      {std::move(description), std::move(key), meaningText(entry)});
     }
     return *found;
 }
@@ -72,6 +73,8 @@ QVariant ShortlistModel::data(const QModelIndex &index, int role) const
             return entry.name;
         case Reading:
             return descriptionOf(index.row()).reading;
+        case Meaning:
+            return describedAt(index.row()).meaning;
         case TotalGrid:
             return descriptionOf(index.row()).totalText;
         case Hints:
@@ -108,6 +111,8 @@ QVariant ShortlistModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         if (index.column() == Hints && descriptionOf(index.row()).hasTease)
             return warningTextColour(QGuiApplication::palette());
+        if (index.column() == Meaning && describedAt(index.row()).meaning == unreviewedMark)
+            return warningTextColour(QGuiApplication::palette());
         return {};
     default:
         return {};
@@ -134,8 +139,8 @@ QVariant ShortlistModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList headers{u"姓名"_s, u"拼音"_s,     u"总格"_s, u"提示"_s,
-                                     u"备注"_s, u"加入时间"_s, u"出处"_s};
+    static const QStringList headers{u"姓名"_s, u"拼音"_s, u"寓意"_s,     u"总格"_s,
+                                     u"提示"_s, u"备注"_s, u"加入时间"_s, u"出处"_s};
     return headers.value(section);
 }
 

@@ -119,7 +119,7 @@ ShortlistSource shortlistSource(const ClassicName &name)
 ShortlistDerivedColumns derivedColumns(const ShortlistEntry &entry)
 {
     const NameDescription description = describeName(entry.name, entry.surnameLength);
-    return {description.reading, description.totalText, description.hints};
+    return {description.reading, meaningText(entry), description.totalText, description.hints};
 }
 
 // An estimate to its three leading digits: 27,364,112 as 27,400,000.
@@ -375,7 +375,10 @@ void WorkbenchWindow::generate()
         if (space.isEmpty())
             problems.append(
                 {ConditionField::Whole,
-                 u"所选典籍里没有这样的名字，请换一个字辈、少排除一些字，或多选几部典籍。"_s});
+                 conditions.includeUnreviewed
+                     ? u"所选典籍里没有这样的名字，请换一个字辈、少排除一些字，或多选几部典籍。"_s
+                     : u"所选典籍里经过审阅的名字没有这样的，请换一个字辈、少排除一些字、多选几部"
+                       u"典籍，或勾选“也列出未经审阅的组合”。"_s});
     } else if (problems.isEmpty()) {
         space = poolSpace(conditions);
         if (space.isEmpty())
@@ -446,7 +449,13 @@ void WorkbenchWindow::showOutcome(const SearchOutcome &outcome)
         text += u"，这里列出 %1 个"_s.arg(outcome.drawn.size());
     else
         text += u"，这里随机列出 %1 个"_s.arg(outcome.drawn.size());
-    m_count->setText(text + u"。"_s);
+    text += u"。"_s;
+    // Fewer reviewed names than asked for (a 字辈 often leaves few): the switch can add more.
+    if (!m_searched.books.isEmpty() && !m_searched.includeUnreviewed &&
+        outcome.drawn.size() < m_searchedCount)
+        text += u"经过审阅的名字只有这些；勾选“也列出未经审阅的组合”可以再列出按规则从句子里取出、"
+                u"还没有人读过的名字。"_s;
+    m_count->setText(text);
     m_conditions->showProblems({});
     m_results->resizeColumnsToContents();
     if (m_drawn->rowCount() > 0)

@@ -1,6 +1,8 @@
 #include "comparisonwindow.h"
+#include "drawnnamesmodel.h"
 #include "mainwindowfixture.h"
 #include "resultwindow.h"
+#include "shortlistmodel.h"
 #include "workbenchwindow.h"
 
 #include <QAccessible>
@@ -323,8 +325,8 @@ void WorkbenchTest::generate_drawsNamesThatMeetEveryCondition()
         QCOMPARE(name[2], u'思');
         QVERIFY(!name.contains(u'美') && !name.contains(u'丽'));
         // No teasing sound of either tier, and 总格 never 凶.
-        QCOMPARE(results->index(row, 4).data().toString(), QString());
-        QVERIFY(!results->index(row, 3).data().toString().contains(u"凶"_s));
+        QCOMPARE(results->index(row, DrawnNamesModel::Hints).data().toString(), QString());
+        QVERIFY(!results->index(row, DrawnNamesModel::TotalGrid).data().toString().contains(u"凶"_s));
         // The row tells the whole insight, to the eye and to a screen reader.
         const QString details =
             results->index(row, 1).data(Qt::AccessibleDescriptionRole).toString();
@@ -362,16 +364,29 @@ void WorkbenchTest::classics_drawFromShijingWithAGenerationCharacter()
     byName<QComboBox>(workbench, u"性别"_s)->setCurrentText(u"不限"_s);
     byName<QLineEdit>(workbench, u"字辈"_s)->setText(u"子"_s);
     byName<QCheckBox>(workbench, u"避开谐音"_s)->setChecked(true);
+    // A 字辈 leaves few reviewed names: the names nobody has read are asked for too.
+    byName<QCheckBox>(workbench, u"也列出未经审阅的组合"_s)->setChecked(true);
     generate(workbench);
 
     auto *view = byName<QTableView>(workbench, u"生成结果"_s);
     QAbstractItemModel *results = view->model();
     QVERIFY(results->rowCount() > 0);
-    QVERIFY(!view->isColumnHidden(5));
+    QVERIFY(!view->isColumnHidden(DrawnNamesModel::Source));
+    int unread = 0;
     for (int row = 0; row < results->rowCount(); ++row) {
         const QString name = results->index(row, 1).data().toString();
         QCOMPARE(givenOf(name).front(), u'子');
-        QVERIFY2(results->index(row, 5).data().toString().startsWith(u"《诗经·"_s),
+        // Every row has its 寓意 or its mark, in the table and in the tooltip.
+        const QString meaning = results->index(row, DrawnNamesModel::Meaning).data().toString();
+        QVERIFY2(!meaning.isEmpty(), qPrintable(name));
+        const QString tooltip = results->index(row, 1).data(Qt::ToolTipRole).toString();
+        if (meaning == u"未审阅"_s) {
+            ++unread;
+            QVERIFY2(tooltip.contains(u"\n未审阅："_s), qPrintable(tooltip));
+        } else {
+            QVERIFY2(tooltip.contains(u"\n寓意 "_s + meaning), qPrintable(tooltip));
+        }
+        QVERIFY2(results->index(row, DrawnNamesModel::Source).data().toString().startsWith(u"《诗经·"_s),
                  qPrintable(name));
         // The tooltip carries the line, the name's characters marked in it.
         const QString details = results->index(row, 1).data(Qt::ToolTipRole).toString();
@@ -379,6 +394,7 @@ void WorkbenchTest::classics_drawFromShijingWithAGenerationCharacter()
         for (const QChar character : givenOf(name))
             QVERIFY2(details.contains(u"〔"_s + character + u"〕"_s), qPrintable(details));
     }
+    QVERIFY(unread > 0);
 
     // Kept, the name keeps its source.
     view->setFocus();
@@ -386,7 +402,9 @@ void WorkbenchTest::classics_drawFromShijingWithAGenerationCharacter()
     QTest::keyClick(view, Qt::Key_Space);
     QAbstractItemModel *shortlist = byName<QTableView>(workbench, u"候选名单"_s)->model();
     QTRY_COMPARE(shortlist->rowCount(), 1);
-    QVERIFY(shortlist->index(0, 6).data().toString().startsWith(u"《诗经·"_s));
+    QVERIFY(shortlist->index(0, ShortlistModel::Source).data().toString().startsWith(u"《诗经·"_s));
+    QCOMPARE(shortlist->index(0, ShortlistModel::Meaning).data().toString(),
+             results->index(0, DrawnNamesModel::Meaning).data().toString());
 }
 
 void WorkbenchTest::shortlist_keepsRemovesAndClears()
@@ -425,8 +443,8 @@ void WorkbenchTest::shortlist_keepsRemovesAndClears()
     QCOMPARE(shortlist->rowCount(), 3);
 
     // A note typed into 备注 is kept.
-    QVERIFY(shortlist->setData(shortlist->index(0, 4), u"外婆喜欢"_s, Qt::EditRole));
-    QCOMPARE(shortlist->index(0, 4).data().toString(), u"外婆喜欢"_s);
+    QVERIFY(shortlist->setData(shortlist->index(0, ShortlistModel::Note), u"外婆喜欢"_s, Qt::EditRole));
+    QCOMPARE(shortlist->index(0, ShortlistModel::Note).data().toString(), u"外婆喜欢"_s);
 
     // Clearing asks first; no leaves the list.
     command(workbench, u"清空…"_s)->click();
@@ -536,8 +554,10 @@ void WorkbenchTest::shortlist_sortsByEachColumn_data()
     QTest::newRow("姓名, as pinyin") << 0 << QStringList{u"陈思彤"_s, u"欧阳明月"_s, u"王一"_s};
     QTest::newRow("拼音, ō with o") << 1 << QStringList{u"陈思彤"_s, u"欧阳明月"_s, u"王一"_s};
     // 总格 5, 32 and 44: as text, "5" would come last.
-    QTest::newRow("总格, as numbers") << 2 << QStringList{u"王一"_s, u"陈思彤"_s, u"欧阳明月"_s};
-    QTest::newRow("加入时间") << 5 << QStringList{u"王一"_s, u"陈思彤"_s, u"欧阳明月"_s};
+    QTest::newRow("总格, as numbers") << int(ShortlistModel::TotalGrid)
+                                      << QStringList{u"王一"_s, u"陈思彤"_s, u"欧阳明月"_s};
+    QTest::newRow("加入时间") << int(ShortlistModel::Added)
+                              << QStringList{u"王一"_s, u"陈思彤"_s, u"欧阳明月"_s};
 }
 
 void WorkbenchTest::shortlist_sortsByEachColumn()
@@ -607,7 +627,7 @@ void WorkbenchTest::exportAndImport_bothFormats()
     WorkbenchWindow *workbench = openWorkbench();
     keepTyped(workbench, {u"陈思彤"_s, u"欧阳明月"_s});
     QAbstractItemModel *shortlist = byName<QTableView>(workbench, u"候选名单"_s)->model();
-    QVERIFY(shortlist->setData(shortlist->index(0, 4), u"第一个, \"最爱\""_s, Qt::EditRole));
+    QVERIFY(shortlist->setData(shortlist->index(0, ShortlistModel::Note), u"第一个, \"最爱\""_s, Qt::EditRole));
 
     const QString csv = m_fixture->dataFolder.filePath(u"候选.csv"_s);
     const QString text = m_fixture->dataFolder.filePath(u"候选.txt"_s);
@@ -622,7 +642,7 @@ void WorkbenchTest::exportAndImport_bothFormats()
     const QByteArray csvBytes = csvFile.readAll();
     QVERIFY(csvBytes.startsWith("\xEF\xBB\xBF"));
     const QString csvText = QString::fromUtf8(csvBytes.mid(3));
-    QVERIFY(csvText.startsWith(u"姓名,拼音,总格,提示,备注,加入时间,出处,原句\r\n"_s));
+    QVERIFY(csvText.startsWith(u"姓名,拼音,寓意,总格,提示,备注,加入时间,出处,原句\r\n"_s));
     QVERIFY(csvText.contains(u"陈思彤,chén sī tóng,"_s));
     QVERIFY(csvText.contains(u"\"第一个, \"\"最爱\"\"\""_s));
 
@@ -644,7 +664,7 @@ void WorkbenchTest::exportAndImport_bothFormats()
     command(workbench, u"清空…"_s)->click();
     m_fixture->dialogs.openAnswers.append(csv);
     command(workbench, u"导入…"_s)->click();
-    QCOMPARE(shortlist->index(0, 4).data(Qt::EditRole).toString(), u"第一个, \"最爱\""_s);
+    QCOMPARE(shortlist->index(0, ShortlistModel::Note).data(Qt::EditRole).toString(), u"第一个, \"最爱\""_s);
 
     // A file that is no list of names is refused, and the list stays as it was.
     const QString binary = m_fixture->dataFolder.filePath(u"图片.txt"_s);
