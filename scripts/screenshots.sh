@@ -286,8 +286,8 @@ workbench_generate
 shoot "$workbench" workbench-classics.png
 xdotool key alt+r space
 
-# Notes on two names, typed into 备注 (the fifth column).
-xdotool key alt+k Home Right Right Right Right F2
+# Notes on two names, typed into 备注 (the sixth column).
+xdotool key alt+k Home Right Right Right Right Right F2
 xdotool type --delay 80 奶奶喜欢
 xdotool key Return Down F2
 xdotool type --delay 80 读起来响亮

@@ -11,7 +11,7 @@
 
 // The compiled-in tables of namrix_classics, written at build time by generate_classics.py from
 // the package chinese-poetry and src/insight/data/namecharacters.txt into the build folder
-// (classicstables.cpp). Only the library's own .cpp files read them.
+// (classicstables.cpp). Only the library's own .cpp files and its tests read them.
 //
 // Text lives in one UTF-16 pool; a TextRef is a slice of it.
 namespace ClassicsTables {

@@ -8,3 +8,4 @@
 std::unique_ptr<QObject> makeClassicClausesTest();
 std::unique_ptr<QObject> makeClassicNamesTest();
 std::unique_ptr<QObject> makeClassicCharactersTest();
+std::unique_ptr<QObject> makeReviewedClassicsTest();

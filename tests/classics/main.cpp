@@ -8,7 +8,8 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     int failures = 0;
     for (const auto make :
-         {makeClassicClausesTest, makeClassicNamesTest, makeClassicCharactersTest}) {
+         {makeClassicClausesTest, makeClassicNamesTest, makeClassicCharactersTest,
+          makeReviewedClassicsTest}) {
         const std::unique_ptr<QObject> test = make();
         failures += QTest::qExec(test.get(), argc, argv);
     }
