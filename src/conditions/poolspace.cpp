@@ -3,7 +3,10 @@
 #include "characterdata.h"
 #include "hancharacters.h"
 #include "namepools.h"
+#include "poolnames.h"
 #include "textcodec.h"
+
+#include <QSet>
 
 namespace {
 
@@ -52,4 +55,74 @@ QList<QList<char32_t>> placesFor(const NameConditions &conditions,
 CandidateSpace poolSpace(const NameConditions &conditions)
 {
     return CandidateSpace(placesFor(conditions, poolCharacters(conditions.gender)));
+}
+
+namespace {
+
+bool suits(GenderChoice gender, PoolNameGender suited)
+{
+    switch (suited) {
+    case PoolNameGender::Women:
+        return gender != GenderChoice::Boy;
+    case PoolNameGender::Men:
+        return gender != GenderChoice::Girl;
+    case PoolNameGender::Either:
+        return true;
+    }
+    return true;
+}
+
+QString textOf(const GivenName &name)
+{
+    return QString::fromUcs4(name.characters.data(), name.length);
+}
+
+} // namespace
+
+PoolCandidates poolCandidates(const NameConditions &conditions)
+{
+    PoolCandidates candidates;
+    const QList<QList<char32_t>> places = placesFor(conditions, poolCharacters(conditions.gender));
+    if (conditions.givenLength > 2) {
+        if (conditions.includeUnreviewed)
+            candidates.space = CandidateSpace(places);
+        return candidates;
+    }
+    const QList<char32_t> excluded = excludedCharacters(conditions);
+    const char32_t generation = generationCharacter(conditions);
+    std::vector<GivenName> names;
+    QSet<QString> reviewed;
+    for (const PoolName &name : reviewedPoolNames(conditions.givenLength)) {
+        GivenName given{{name.characters[0], name.characters[1], 0}, name.length, 0};
+        reviewed.insert(textOf(given));
+        if (!suits(conditions.gender, name.gender))
+            continue;
+        bool fits = true;
+        for (int i = 0; i < name.length; ++i) {
+            const char32_t c = name.characters[std::size_t(i)];
+            const bool generationHere = generation != 0 && i == conditions.generationPlace;
+            if ((generationHere && c != generation) || excluded.contains(c) ||
+                (conditions.onlyStandard && standardLevel(c) == 0))
+                fits = false;
+        }
+        if (!fits)
+            continue;
+        given.origin = std::uint32_t(names.size());
+        names.push_back(given);
+        candidates.meanings.append(name.meaning);
+    }
+    // The combinations nobody has read only when asked for, and never in place of a reviewed name.
+    if (conditions.includeUnreviewed) {
+        const CandidateSpace every(places);
+        for (qint64 i = 0; i < every.size(); ++i) {
+            GivenName given = every.at(i);
+            if (reviewed.contains(textOf(given)))
+                continue;
+            given.origin = std::uint32_t(names.size());
+            names.push_back(given);
+            candidates.meanings.append(QString());
+        }
+    }
+    candidates.space = CandidateSpace(std::move(names));
+    return candidates;
 }

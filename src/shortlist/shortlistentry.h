@@ -30,6 +30,10 @@ struct ShortlistEntry
     QString note;    // may be empty, may hold line breaks
     QDateTime added; // in UTC
     std::optional<ShortlistSource> source;
+    // Offered by the workbench among the names nobody has read (未审阅), so that the mark goes
+    // with the name wherever it shows. A name of the classics outside the reviewed collection is
+    // marked whether or not this is set.
+    bool unreviewed = false;
 
     friend bool operator==(const ShortlistEntry &, const ShortlistEntry &) = default;
 };

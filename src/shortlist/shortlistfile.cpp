@@ -1,104 +1,68 @@
 #include "shortlistfile.h"
 
-#include "jsonreader.h"
-
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QSet>
 
 #include <cmath>
 #include <initializer_list>
-#include <limits>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr auto formatName = "namrix-shortlist"_L1;
+const QString formatName = u"namrix-shortlist"_s;
 
 // --- reading ---
 
-// A number field holds NaN while it has no number.
-constexpr double noNumber = std::numeric_limits<double>::quiet_NaN();
-
-std::optional<qint64> integerOf(double number, qint64 lowest, qint64 highest)
+// An integer from lowest to highest (both well within a double's exact range), or nothing for any
+// other value, NaN included.
+std::optional<qint64> integerOf(const QJsonValue &value, qint64 lowest, qint64 highest)
 {
-    // NaN fails every comparison.
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
     if (!(std::trunc(number) == number && number >= double(lowest) && number <= double(highest)))
         return std::nullopt;
     return qint64(number);
 }
 
-// The reading of a member's value into a field. A value of another kind leaves the field without
-// a value, and is read past all the same: a later member of the same name sets the field again,
-// as QJsonDocument has it. False only when the text is not JSON.
-
-bool readMember(JsonReader &reader, std::optional<QString> &field)
+// A member that may be left out: absent reads as `absent`; present, it must be a string.
+std::optional<QString> optionalString(const QJsonObject &object, QLatin1StringView key)
 {
-    const qsizetype at = reader.position();
-    if (reader.nextIsString() && (field = reader.readString()))
-        return true;
-    field.reset();
-    reader.setPosition(at);
-    return reader.skipValue();
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        return QString();
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
 }
 
-bool readMember(JsonReader &reader, double &field)
+std::optional<ShortlistSource> readSource(const QJsonValue &value)
 {
-    field = noNumber;
-    if (!reader.nextIsNumber())
-        return reader.skipValue();
-    const std::optional<double> number = reader.readNumber();
-    field = number.value_or(noNumber);
-    return number.has_value();
-}
-
-bool readMarks(JsonReader &reader, std::optional<QList<qsizetype>> &field)
-{
-    if (!reader.nextIsArray()) {
-        field.reset();
-        return reader.skipValue();
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    const std::optional<QString> place = optionalString(object, "place"_L1);
+    const std::optional<QString> line = optionalString(object, "line"_L1);
+    const QJsonValue marks = object.value("marks"_L1);
+    if (!place || !line || !(marks.isUndefined() || marks.isArray()))
+        return std::nullopt;
+    ShortlistSource source{*place, *line, {}};
+    const QJsonArray array = marks.toArray();
+    // More marks than a line can hold are no marks of one.
+    if (array.size() > maxShortlistLineLength)
+        return std::nullopt;
+    for (const QJsonValue mark : array) {
+        const std::optional<qint64> position = integerOf(mark, 0, maxShortlistLineLength);
+        if (!position)
+            return std::nullopt;
+        source.marks.append(qsizetype(*position));
     }
-    field.emplace();
-    bool valid = true;
-    const bool read = reader.readArray([&] {
-        double number = noNumber;
-        if (!readMember(reader, number))
-            return false;
-        const std::optional<qint64> mark = integerOf(number, 0, maxShortlistLineLength);
-        // More marks than a line can hold are no marks of one.
-        valid = valid && mark && field->size() < maxShortlistLineLength;
-        if (valid)
-            field->append(qsizetype(*mark));
-        return true;
-    });
-    if (!valid)
-        field.reset();
-    return read;
-}
-
-bool readSource(JsonReader &reader, std::optional<ShortlistSource> &field)
-{
-    if (!reader.nextIsObject()) {
-        field.reset();
-        return reader.skipValue();
-    }
-    std::optional<QString> place = QString();
-    std::optional<QString> line = QString();
-    std::optional<QList<qsizetype>> marks = QList<qsizetype>();
-    const bool read = reader.readObject([&](QByteArrayView key) {
-        if (key == "place")
-            return readMember(reader, place);
-        if (key == "line")
-            return readMember(reader, line);
-        if (key == "marks")
-            return readMarks(reader, marks);
-        return reader.skipValue();
-    });
-    if (place && line && marks)
-        field = ShortlistSource{*place, *line, *marks};
-    else
-        field.reset();
-    return read;
+    return source;
 }
 
 int digitsAt(QStringView text, qsizetype at, qsizetype count)
@@ -141,35 +105,27 @@ QDateTime parseTime(const QString &text)
 }
 
 // One entry of "names"; nothing when it is not one the store can keep.
-std::optional<ShortlistEntry> readEntry(JsonReader &reader)
+std::optional<ShortlistEntry> readEntry(const QJsonValue &value)
 {
-    if (!reader.nextIsObject())
+    if (!value.isObject())
         return std::nullopt;
-    std::optional<QString> name;
-    double surnameLength = noNumber;
-    std::optional<QString> note = QString();
-    std::optional<QString> added;
-    std::optional<ShortlistSource> source;
-    bool sourceGiven = false;
-    const bool read = reader.readObject([&](QByteArrayView key) {
-        if (key == "name")
-            return readMember(reader, name);
-        if (key == "surnameLength")
-            return readMember(reader, surnameLength);
-        if (key == "note")
-            return readMember(reader, note);
-        if (key == "added")
-            return readMember(reader, added);
-        if (key == "source") {
-            sourceGiven = true;
-            return readSource(reader, source);
-        }
-        return reader.skipValue();
-    });
-    const std::optional<qint64> surname = integerOf(surnameLength, 0, maxShortlistNameLength);
-    if (!read || !name || !surname || !note || !added || (sourceGiven && !source))
+    const QJsonObject object = value.toObject();
+    const QJsonValue name = object.value("name"_L1);
+    const std::optional<qint64> surnameLength =
+        integerOf(object.value("surnameLength"_L1), 0, maxShortlistNameLength);
+    const std::optional<QString> note = optionalString(object, "note"_L1);
+    const QJsonValue added = object.value("added"_L1);
+    const QJsonValue unreviewed = object.value("unreviewed"_L1);
+    if (!name.isString() || !surnameLength || !note || !added.isString() ||
+        !(unreviewed.isUndefined() || unreviewed.isBool()))
         return std::nullopt;
-    ShortlistEntry entry{*name, qsizetype(*surname), *note, parseTime(*added), source};
+    ShortlistEntry entry{name.toString(), qsizetype(*surnameLength), *note,
+                         parseTime(added.toString()), std::nullopt, unreviewed.toBool()};
+    if (object.contains("source"_L1)) {
+        entry.source = readSource(object.value("source"_L1));
+        if (!entry.source)
+            return std::nullopt;
+    }
     if (!isValidShortlistEntry(entry))
         return std::nullopt;
     return entry;
@@ -304,6 +260,8 @@ void appendEntry(QByteArray &out, const ShortlistEntry &entry)
         }
         out.append("]}");
     }
+    if (entry.unreviewed)
+        out.append(", \"unreviewed\": true");
     out.append('}');
 }
 
@@ -312,52 +270,39 @@ void appendEntry(QByteArray &out, const ShortlistEntry &entry)
 ShortlistFileContent parseShortlistFile(QByteArrayView bytes)
 {
     using Status = ShortlistFileContent::Status;
+    // QJsonDocument would read a byte that is not UTF-8 as Latin-1; the program writes UTF-8.
     if (bytes.size() > maxShortlistFileSize || !bytes.isValidUtf8())
         return {};
-
-    // What decides how to read the names comes first; "names" is looked at after the whole
-    // file is known to be JSON, and only in a file of a version this program reads.
-    JsonReader reader(bytes);
-    std::optional<QString> format;
-    double version = noNumber;
-    qsizetype namesAt = -1;
-    if (!reader.nextIsObject())
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
         return {};
-    const bool read = reader.readObject([&](QByteArrayView key) {
-        if (key == "format")
-            return readMember(reader, format);
-        if (key == "version")
-            return readMember(reader, version);
-        if (key == "names")
-            namesAt = reader.nextIsArray() ? reader.position() : -1;
-        return reader.skipValue();
-    });
-    if (!read || !reader.atEnd() || format != formatName)
+    const QJsonObject top = document.object();
+    if (top.value("format"_L1) != QJsonValue(formatName))
         return {};
-    const std::optional<qint64> fileVersion =
-        integerOf(version, 1, std::numeric_limits<qint64>::max());
-    if (!fileVersion)
+    // Any whole number from 1 is a version; one above this program's is a later program's,
+    // however large, and is compared as the number it is rather than converted.
+    const QJsonValue version = top.value("version"_L1);
+    const double number = version.toDouble();
+    if (!version.isDouble() || !(std::trunc(number) == number && number >= 1))
         return {};
-    if (*fileVersion > shortlistFileVersion)
+    if (number > shortlistFileVersion)
         return {Status::Newer, {}};
-    if (namesAt < 0)
+    if (!top.value("names"_L1).isArray())
         return {};
 
+    const QJsonArray names = top.value("names"_L1).toArray();
     ShortlistFileContent content{Status::Read, {}};
+    content.entries.reserve(names.size());
     QSet<QString> seen;
-    // About a hundred bytes a name.
-    seen.reserve(bytes.size() / 100);
-    reader.setPosition(namesAt);
-    const bool namesRead = reader.readArray([&] {
-        std::optional<ShortlistEntry> entry = readEntry(reader);
+    seen.reserve(names.size());
+    for (const QJsonValue value : names) {
+        std::optional<ShortlistEntry> entry = readEntry(value);
         if (!entry || seen.contains(entry->name))
-            return false;
+            return {};
         seen.insert(entry->name);
         content.entries.append(std::move(*entry));
-        return true;
-    });
-    if (!namesRead)
-        return {};
+    }
     return content;
 }
 

@@ -19,11 +19,11 @@
 //   }
 //
 // "added" is ISO 8601 in UTC (another offset is read too); "note" may be left out (empty), and so
-// may "source" and each of its fields. Fields this version does not know are ignored and not
-// written back: a later version that adds a field an older program must not drop raises
-// "version", and an older program keeps a file of a higher version aside rather than read it.
-// The JSON is read as QJsonDocument reads it (jsonreader.h; of two members of one name the later
-// counts). Any other deviation (not JSON, another "format", a field of the wrong type, an entry
+// may "source" and each of its fields, and "unreviewed" (true only for a name offered unread).
+// Fields this version does not know are ignored and not written back: a later version that adds a
+// field an older program must not drop raises "version", and an older program keeps a file of a
+// higher version aside rather than read it. The JSON is read by QJsonDocument (of two members of
+// one name the later counts). Any other deviation (not JSON, another "format", a field of the wrong type, an entry
 // isValidShortlistEntry() refuses, a name twice, a file over maxShortlistFileSize) makes the whole
 // file damaged: a file the program did not write itself is kept whole rather than half read.
 

@@ -132,6 +132,8 @@ private Q_SLOTS:
     void generate_drawsNamesThatMeetEveryCondition();
     void generate_countsALargeSpaceFromASample();
     void classics_drawFromShijingWithAGenerationCharacter();
+    void classics_offersReviewedNamesUnlessAsked_data();
+    void classics_offersReviewedNamesUnlessAsked();
     void shortlist_keepsRemovesAndClears();
     void shortlist_isSharedByTwoCopies();
     void mainWindow_keepsItsSelectedName();
@@ -353,6 +355,61 @@ void WorkbenchTest::generate_countsALargeSpaceFromASample()
                  count.captured(1).mid(3).count(u'0') == count.captured(1).size() - 3,
              qPrintable(text));
     QCOMPARE(byName<QTableView>(workbench, u"生成结果"_s)->model()->rowCount(), 30);
+}
+
+void WorkbenchTest::classics_offersReviewedNamesUnlessAsked_data()
+{
+    QTest::addColumn<bool>("unread");
+    QTest::newRow("reviewed names only") << false;
+    QTest::newRow("unread names too") << true;
+}
+
+// Asked for more names than the collection holds, the workbench lists the reviewed ones, each
+// with its 寓意, and says how to see more; with the switch on, the names nobody has read come
+// too, each with its mark, in the table and in the CSV.
+void WorkbenchTest::classics_offersReviewedNamesUnlessAsked()
+{
+    QFETCH(bool, unread);
+    WorkbenchWindow *workbench = openWorkbench();
+    byName<QRadioButton>(workbench, u"来源：诗文典籍"_s)->setChecked(true);
+    byName<QComboBox>(workbench, u"性别"_s)->setCurrentText(u"女"_s);
+    byName<QCheckBox>(workbench, u"也列出未经审阅的组合"_s)->setChecked(unread);
+    byName<QSpinBox>(workbench, u"生成数量"_s)->setValue(1000);
+    generate(workbench);
+
+    const QString count = workbench->findChild<QLabel *>(u"count"_s)->text();
+    QCOMPARE(count.contains(u"勾选“也列出未经审阅的组合”"_s), !unread);
+    QAbstractItemModel *results = byName<QTableView>(workbench, u"生成结果"_s)->model();
+    QVERIFY(results->rowCount() > 50);
+    int marked = 0;
+    for (int row = 0; row < results->rowCount(); ++row) {
+        const QString meaning = results->index(row, DrawnNamesModel::Meaning).data().toString();
+        QVERIFY(!meaning.isEmpty());
+        if (meaning == u"未审阅"_s)
+            ++marked;
+        else
+            QVERIFY(meaning.size() <= 20);
+    }
+    QCOMPARE(marked > 0, unread);
+
+    // Kept and exported, every name carries its 寓意 or its mark.
+    auto *view = byName<QTableView>(workbench, u"生成结果"_s);
+    view->selectAll();
+    command(workbench, u"加入候选名单"_s)->click();
+    QTRY_COMPARE(byName<QTableView>(workbench, u"候选名单"_s)->model()->rowCount(),
+                 results->rowCount());
+    const QString path = m_fixture->dataFolder.filePath(u"names.csv"_s);
+    m_fixture->dialogs.saveAnswers.append(path);
+    command(workbench, u"导出…"_s)->click();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), results->rowCount() + 1);
+    for (const QString &line : lines.sliced(1)) {
+        const QString meaning = line.section(u',', 2, 2);
+        QVERIFY2(!meaning.isEmpty(), qPrintable(line));
+    }
+    QCOMPARE(lines.join(u'\n').contains(u",未审阅,"_s), unread);
 }
 
 void WorkbenchTest::classics_drawFromShijingWithAGenerationCharacter()
