@@ -4,6 +4,7 @@
 #include "fivegrids.h"
 #include "hancharacters.h"
 #include "homophones.h"
+#include "surnameecho.h"
 
 #include <algorithm>
 
@@ -97,6 +98,9 @@ bool NameCheck::soundsWrong(const NameCharacters &characters) const
 {
     if (!m_conditions.avoidHomophones && !m_conditions.avoidNearHomophones)
         return false;
+    // The surname's echo (陈辰) is of the near tier.
+    if (m_conditions.avoidNearHomophones && surnameEcho(characters))
+        return true;
     const QList<HomophoneWarning> warnings = findHomophones(characters);
     return std::any_of(warnings.begin(), warnings.end(), [this](const HomophoneWarning &warning) {
         return warning.tier == HomophoneTier::Exact ? m_conditions.avoidHomophones

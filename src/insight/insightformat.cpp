@@ -1,5 +1,7 @@
 #include "insightformat.h"
 
+#include "surnameecho.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -27,6 +29,9 @@ QString strokesText(const CharacterInsight &character)
 
 QString warningText(const HomophoneWarning &warning)
 {
+    if (warning.category == surnameEchoCategory)
+        return u"与姓同音："_s + quoted(warning.word) + u"名里有字和姓读音相同（"_s +
+               warning.reading + u"），连起来念显得重复"_s;
     if (warning.tier == HomophoneTier::Exact)
         return u"谐音：读起来像"_s + quoted(warning.word);
     return u"近音：声调不同，读起来近似"_s + quoted(warning.word);

@@ -1,5 +1,7 @@
 #include "namereading.h"
 
+#include "surnameecho.h"
+
 #include <algorithm>
 
 namespace {
@@ -50,5 +52,8 @@ NameReading readName(QStringView name, qsizetype surnameLength)
 
 NameReading readName(const NameCharacters &characters)
 {
-    return {readingText(characters), findHomophones(characters)};
+    NameReading reading{readingText(characters), findHomophones(characters)};
+    if (std::optional<HomophoneWarning> echo = surnameEcho(characters))
+        reading.warnings.append(std::move(*echo));
+    return reading;
 }

@@ -24,6 +24,7 @@ const QString placeColumn = u"出处"_s;
 const QString lineColumn = u"原句"_s;
 
 const QString timeFormat = u"yyyy-MM-dd HH:mm:ss"_s;
+const QString unreviewedMarkText = u"未审阅"_s;
 
 // --- cells a spreadsheet would run as formulas ---
 
@@ -112,6 +113,7 @@ QDateTime parseLocalTime(const QString &cell, const QDateTime &now)
 struct Columns
 {
     qsizetype name = -1;
+    qsizetype meaning = -1;
     qsizetype note = -1;
     qsizetype added = -1;
     qsizetype place = -1;
@@ -121,8 +123,9 @@ struct Columns
 Columns columnsOf(const QStringList &header)
 {
     Columns columns;
-    const std::array<std::pair<const QString *, qsizetype *>, 5> wanted{{
+    const std::array<std::pair<const QString *, qsizetype *>, 6> wanted{{
         {&nameColumn, &columns.name},
+        {&meaningColumn, &columns.meaning},
         {&noteColumn, &columns.note},
         {&addedColumn, &columns.added},
         {&placeColumn, &columns.place},
@@ -213,6 +216,8 @@ ShortlistImport readShortlistCsv(QByteArrayView bytes, const SurnameLengthOf &su
         entry.note = cellAt(row, columns.note);
         if (!isValidShortlistEntry(entry))
             return refuse(noteColumn);
+        // The mark of a name offered unread comes back with it.
+        entry.unreviewed = cellAt(row, columns.meaning).trimmed() == unreviewedMarkText;
         const QString place = cellAt(row, columns.place);
         const QString line = cellAt(row, columns.line);
         if (!place.isEmpty() || !line.isEmpty()) {

@@ -45,8 +45,8 @@ using ShortlistDeriver = std::function<ShortlistDerivedColumns(const ShortlistEn
                                                         const QList<ShortlistEntry> &entries,
                                                         const ShortlistDeriver &derive);
 
-// Reads 姓名 (needed), 备注, 加入时间, 出处 and 原句 by their header, in any order, other columns
-// left out; rows without a name are skipped, and a name given twice is taken once. A 加入时间
+// Reads 姓名 (needed), 备注, 加入时间, 出处 and 原句 by their header, in any order, and of 寓意 only
+// the mark 未审阅, other columns left out; rows without a name are skipped, and a name given twice is taken once. A 加入时间
 // that cannot be read, or none, is `now`. Any cell that cannot be taken refuses the whole file.
 [[nodiscard]] ShortlistImport readShortlistCsv(QByteArrayView bytes,
                                                const SurnameLengthOf &surnameLengthOf,

@@ -311,7 +311,7 @@ QByteArray serializeShortlistFile(const QList<ShortlistEntry> &entries)
     QByteArray out;
     out.reserve(100 + entries.size() * 120);
     out.append("{\n  \"format\": \"");
-    out.append(formatName.latin1(), formatName.size());
+    out.append(formatName.toUtf8());
     out.append("\",\n  \"version\": ");
     out.append(QByteArray::number(shortlistFileVersion));
     out.append(",\n  \"names\": [");

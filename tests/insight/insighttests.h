@@ -10,3 +10,4 @@ std::unique_ptr<QObject> makeKangxiStrokesTest();
 std::unique_ptr<QObject> makeFiveGridsTest();
 std::unique_ptr<QObject> makeNameInsightTest();
 std::unique_ptr<QObject> makeInsightDataTest();
+std::unique_ptr<QObject> makeSurnameEchoTest();

@@ -8,7 +8,7 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     int failures = 0;
     for (const auto make : {makeNameReadingTest, makeKangxiStrokesTest, makeFiveGridsTest,
-                            makeNameInsightTest, makeInsightDataTest}) {
+                            makeNameInsightTest, makeInsightDataTest, makeSurnameEchoTest}) {
         const std::unique_ptr<QObject> test = make();
         failures += QTest::qExec(test.get(), argc, argv);
     }

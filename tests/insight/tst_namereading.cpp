@@ -212,8 +212,9 @@ void NameReadingTest::homophones_data()
         << u"陈阳伟"_s << qsizetype{1} << QStringList{u"阳痿 谐音"_s};
     QTest::newRow("after a compound surname")
         << u"欧阳伟"_s << qsizetype{2} << QStringList{u"阳痿 谐音"_s};
+    // The given name says the surname again, too: a note of its own.
     QTest::newRow("the same word twice, reported once")
-        << u"杨伟杨伟"_s << qsizetype{1} << QStringList{u"阳痿 谐音"_s};
+        << u"杨伟杨伟"_s << qsizetype{1} << QStringList{u"阳痿 谐音"_s, u"杨杨 近音"_s};
     // Other tones: a note. 严世 yán shì, 眼屎 yǎn shǐ.
     QTest::newRow("严世") << u"严世"_s << qsizetype{1} << QStringList{u"眼屎 近音"_s};
     QTest::newRow("姚静") << u"姚静"_s << qsizetype{1} << QStringList{u"妖精 近音"_s};

@@ -17,8 +17,10 @@ const QByteArray bom = "\xEF\xBB\xBF";
 ShortlistDerivedColumns derived(const ShortlistEntry &entry)
 {
     if (entry.name == u"陈清婉")
-        return {u"chén qīng wǎn"_s, u"未审阅"_s, u"35 吉"_s, QString()};
-    return {u"pinyin of "_s + entry.name, QString(), u"24 吉"_s, u"谐音, 近音"_s};
+        return {u"chén qīng wǎn"_s, u"清歌婉转"_s, u"35 吉"_s, QString()};
+    // As the window has it: the mark for a name offered unread.
+    return {u"pinyin of "_s + entry.name, entry.unreviewed ? u"未审阅"_s : QString(), u"24 吉"_s,
+            u"谐音, 近音"_s};
 }
 
 qsizetype oneCharacterSurname(QStringView)
@@ -43,12 +45,16 @@ QList<ShortlistEntry> awkwardEntries()
     placeOnly.source = ShortlistSource{u"屈原《离骚》"_s, {}, {}};
     ShortlistEntry lineOnly = entryNamed(u"周兮"_s);
     lineOnly.source = ShortlistSource{{}, u"兮兮"_s, {1}};
+    // Offered unread, the mark goes out in 寓意 and comes back.
+    ShortlistEntry unread = entryNamed(u"吴轮亨"_s);
+    unread.unreviewed = true;
     return {
         fromTheClassics(),
         entryNamed(u"陈思彤"_s),
         astral,
         placeOnly,
         lineOnly,
+        unread,
         entryNamed(u"赵一"_s, u"他说\"好\""_s),
         entryNamed(u"赵二"_s, u"=1+1"_s),
         entryNamed(u"赵三"_s, u"'=1+1"_s),
@@ -182,7 +188,7 @@ void ShortlistExportTest::shortlistCsvForm()
     // The test program runs in China Standard Time (main.cpp), as a parent's computer would.
     const QByteArray expected =
         bom + "姓名,拼音,寓意,总格,提示,备注,加入时间,出处,原句\r\n"
-              "陈清婉,chén qīng wǎn,未审阅,35 吉,,外婆选的,2026-06-01 16:30:15,《诗经·卫风·硕人》,"
+              "陈清婉,chén qīng wǎn,清歌婉转,35 吉,,外婆选的,2026-06-01 16:30:15,《诗经·卫风·硕人》,"
               "晴窗细雨，〔清〕歌〔婉〕转\r\n"
               "赵二,pinyin of 赵二,,24 吉,\"谐音, 近音\",'=1+1,2026-06-01 16:30:15,,\r\n"
               "赵三,pinyin of 赵三,,24 吉,\"谐音, 近音\",''=1+1,2026-06-01 16:30:15,,\r\n"

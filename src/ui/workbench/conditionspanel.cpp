@@ -79,9 +79,8 @@ ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(parent)
 
     m_includeUnreviewed = switchBox(
         u"includeUnreviewed"_s, u"也列出未经审阅的组合"_s,
-        u"除了逐一按原句读过、附有寓意的名字，也列出按规则从句子里取出、还没有人读过的组合；"
-        u"这些名字都标着“未审阅”，请自己斟酌"_s);
-    m_includeUnreviewed->setEnabled(false);
+        u"除了逐一读过、附有寓意的名字，也列出按规则组合、还没有人读过的名字（三个字的名字只有"
+        u"这样才列出）；这些名字都标着“未审阅”，请自己斟酌"_s);
 
     m_fromPools = named(new QRadioButton(u"字库(&P)"_s), u"fromPools"_s, u"来源：字库"_s);
     m_fromPools->setToolTip(u"从本程序的两组取名用字里组合名字"_s);
@@ -100,7 +99,6 @@ ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(parent)
     connect(m_fromClassics, &QRadioButton::toggled, this, [this](bool on) {
         for (QCheckBox *box : std::as_const(m_books))
             box->setEnabled(on);
-        m_includeUnreviewed->setEnabled(on);
     });
 
     m_generate = named(new QPushButton(u"按条件生成"_s), u"generate"_s, u"按条件生成"_s);
@@ -214,7 +212,7 @@ NameConditions ConditionsPanel::conditions() const
     conditions.avoidSameTones = m_avoidSameTones->isChecked();
     conditions.avoidRepeats = m_avoidRepeats->isChecked();
     conditions.onlyStandard = m_onlyStandard->isChecked();
-    conditions.includeUnreviewed = fromClassics() && m_includeUnreviewed->isChecked();
+    conditions.includeUnreviewed = m_includeUnreviewed->isChecked();
     return conditions;
 }
 

@@ -2,8 +2,10 @@
 
 #include "insightformat.h"
 #include "nameinsight.h"
+#include "poolnames.h"
 #include "reviewedclassics.h"
 #include "sourcetext.h"
+#include "surnameecho.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +26,10 @@ NameDescription describeName(QStringView name, qsizetype surnameLength)
     for (const HomophoneWarning &warning : insight.reading.warnings) {
         const bool exact = warning.tier == HomophoneTier::Exact;
         description.hasTease = description.hasTease || exact;
-        hints.append((exact ? u"谐音「"_s : u"近音「"_s) + warning.word + u"」"_s);
+        if (warning.category == surnameEchoCategory)
+            hints.append(u"与姓同音「"_s + warning.word + u"」"_s);
+        else
+            hints.append((exact ? u"谐音「"_s : u"近音「"_s) + warning.word + u"」"_s);
     }
     for (const CharacterInsight &character : insight.characters) {
         if (character.isHan && character.standardLevel == 0)
@@ -44,24 +49,41 @@ QStringView givenNameOf(const ShortlistEntry &entry)
     return given;
 }
 
+// What the reviewed names say the given name means: the classics' reading for a name from the
+// classics, otherwise the pools' and then the classics'.
+QString reviewedMeaningOf(const ShortlistEntry &entry)
+{
+    const QStringView given = givenNameOf(entry);
+    if (entry.source)
+        return reviewedMeaning(given);
+    const QString fromPools = poolNameMeaning(given);
+    return fromPools.isEmpty() ? reviewedMeaning(given) : fromPools;
+}
+
+bool isUnreviewed(const ShortlistEntry &entry)
+{
+    return entry.unreviewed || entry.source;
+}
+
 } // namespace
 
 QString meaningText(const ShortlistEntry &entry)
 {
-    const QString meaning = reviewedMeaning(givenNameOf(entry));
+    const QString meaning = reviewedMeaningOf(entry);
     if (!meaning.isEmpty())
         return meaning;
-    return entry.source ? QString::fromUtf16(unreviewedMark) : QString();
+    return isUnreviewed(entry) ? QString::fromUtf16(unreviewedMark) : QString();
 }
 
 QString meaningSentence(const ShortlistEntry &entry)
 {
-    const QString meaning = reviewedMeaning(givenNameOf(entry));
+    const QString meaning = reviewedMeaningOf(entry);
     if (!meaning.isEmpty())
         return u"寓意 "_s + meaning;
-    if (entry.source)
+    if (isUnreviewed(entry))
         return QString::fromUtf16(unreviewedMark) +
-               u"：这个名字是按规则从句子里取出的，还没有人按原句读过，请自己斟酌它在句中的意思。"_s;
+               (entry.source ? u"：这个名字是按规则从句子里取出的，还没有人按原句读过，请自己斟酌它在句中的意思。"_s
+                             : u"：这个名字是两个字随机组合的，还没有人读过，请自己斟酌两个字合起来的意思。"_s);
     return {};
 }
 

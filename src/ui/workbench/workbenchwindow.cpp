@@ -368,6 +368,7 @@ void WorkbenchWindow::generate()
         problems.prepend({ConditionField::Source, u"请至少勾选一部典籍。"_s});
     CandidateSpace space;
     std::vector<ClassicName> classicNames;
+    QStringList poolMeanings;
     if (problems.isEmpty() && !conditions.books.isEmpty()) {
         ClassicCandidates candidates = classicCandidates(conditions);
         space = std::move(candidates.space);
@@ -377,11 +378,22 @@ void WorkbenchWindow::generate()
                 {ConditionField::Whole,
                  conditions.includeUnreviewed
                      ? u"所选典籍里没有这样的名字，请换一个字辈、少排除一些字，或多选几部典籍。"_s
+                     : conditions.givenLength > 2
+                     ? u"三个字的名字没有经过审阅的，要列出请勾选“也列出未经审阅的组合”。"_s
                      : u"所选典籍里经过审阅的名字没有这样的，请换一个字辈、少排除一些字、多选几部"
                        u"典籍，或勾选“也列出未经审阅的组合”。"_s});
     } else if (problems.isEmpty()) {
-        space = poolSpace(conditions);
-        if (space.isEmpty())
+        PoolCandidates candidates = poolCandidates(conditions);
+        space = std::move(candidates.space);
+        poolMeanings = std::move(candidates.meanings);
+        if (space.isEmpty() && conditions.givenLength > 2 && !conditions.includeUnreviewed)
+            problems.append({ConditionField::Whole,
+                             u"三个字的名字没有经过审阅的，要列出请勾选“也列出未经审阅的组合”。"_s});
+        else if (space.isEmpty() && !conditions.includeUnreviewed)
+            problems.append({ConditionField::Whole,
+                             u"经过审阅的名字里没有这样的，请换一个字辈、少排除一些字，或勾选“也列出"
+                             u"未经审阅的组合”。"_s});
+        else if (space.isEmpty())
             problems.append(
                 {ConditionField::Whole, u"排除这些字后已没有可用的字，请少排除一些。"_s});
     }
@@ -396,6 +408,7 @@ void WorkbenchWindow::generate()
     m_searched = conditions;
     m_searchedCount = m_conditions->wantedCount();
     m_classicNames = std::move(classicNames);
+    m_poolMeanings = std::move(poolMeanings);
     m_count->setText(u"正在查找符合条件的名字……"_s);
     m_progress->setRange(0, 0);
     m_progress->show();
@@ -428,8 +441,14 @@ void WorkbenchWindow::showOutcome(const SearchOutcome &outcome)
     names.reserve(outcome.drawn.size());
     for (const GivenName &given : outcome.drawn) {
         ShortlistEntry entry = entryFor(surname, surnameLength, given);
-        if (!m_searched.books.isEmpty())
-            entry.source = shortlistSource(m_classicNames.at(given.origin));
+        if (!m_searched.books.isEmpty()) {
+            const ClassicName &name = m_classicNames.at(given.origin);
+            entry.source = shortlistSource(name);
+            entry.unreviewed = name.reviewed < 0;
+        } else {
+            // A space of every combination lists no meanings: all its names are unread.
+            entry.unreviewed = m_poolMeanings.value(given.origin).isEmpty();
+        }
         names.append(entry);
     }
     m_drawn->setNames(std::move(names));
@@ -451,8 +470,7 @@ void WorkbenchWindow::showOutcome(const SearchOutcome &outcome)
         text += u"，这里随机列出 %1 个"_s.arg(outcome.drawn.size());
     text += u"。"_s;
     // Fewer reviewed names than asked for (a 字辈 often leaves few): the switch can add more.
-    if (!m_searched.books.isEmpty() && !m_searched.includeUnreviewed &&
-        outcome.drawn.size() < m_searchedCount)
+    if (!m_searched.includeUnreviewed && outcome.drawn.size() < m_searchedCount)
         text += u"经过审阅的名字只有这些；勾选“也列出未经审阅的组合”可以再列出按规则从句子里取出、"
                 u"还没有人读过的名字。"_s;
     m_count->setText(text);

@@ -71,6 +71,9 @@ private:
     // The names of the classics the search under way chooses among, where a drawn name's source
     // is found.
     std::vector<ClassicName> m_classicNames;
+    // The 寓意 of the pool names the search under way chooses among, by origin; empty for a name
+    // nobody has read.
+    QStringList m_poolMeanings;
     ConditionsPanel *m_conditions = nullptr;
     SearchRunner *m_search = nullptr;
     DrawnNamesModel *m_drawn = nullptr;

@@ -231,23 +231,28 @@ void WorkbenchTest::badConditions_areToldBesideTheirField_data()
     QTest::addColumn<QString>("generation");
     QTest::addColumn<QString>("excluded");
     QTest::addColumn<bool>("classicsWithoutBooks");
+    QTest::addColumn<bool>("unread"); // 也列出未经审阅的组合
     QTest::addColumn<QString>("problemLabel");
     QTest::addColumn<QString>("problem");
 
     QTest::newRow("latin surname")
-        << u"Chen"_s << 2 << QString() << QString() << false << u"surnameProblem"_s
+        << u"Chen"_s << 2 << QString() << QString() << false << false << u"surnameProblem"_s
         << u"姓氏只能由汉字组成，不能含有字母、数字或符号。"_s;
-    QTest::newRow("no surname") << QString() << 2 << QString() << QString() << false
+    QTest::newRow("no surname") << QString() << 2 << QString() << QString() << false << false
                                 << u"surnameProblem"_s << u"请填写姓氏。"_s;
     QTest::newRow("generation not Han") << u"陈"_s << 2 << u"a"_s << QString() << false
-                                        << u"generationProblem"_s << u"字辈请填一个汉字。"_s;
+                                        << false << u"generationProblem"_s << u"字辈请填一个汉字。"_s;
     QTest::newRow("exclusions not Han")
-        << u"陈"_s << 2 << QString() << u"伟x"_s << false << u"excludedProblem"_s
+        << u"陈"_s << 2 << QString() << u"伟x"_s << false << false << u"excludedProblem"_s
         << u"排除用字只能填汉字，字与字之间可以用空格或顿号隔开。"_s;
     QTest::newRow("classics without a book") << u"陈"_s << 2 << QString() << QString() << true
-                                             << u"sourceProblem"_s << u"请至少勾选一部典籍。"_s;
+                                             << false << u"sourceProblem"_s << u"请至少勾选一部典籍。"_s;
+    QTest::newRow("no reviewed name") << u"杨"_s << 1 << u"伟"_s << QString() << false << false
+                                      << u"wholeProblem"_s
+                                      << u"经过审阅的名字里没有这样的，请换一个字辈、少排除一些字，"
+                                         u"或勾选“也列出未经审阅的组合”。"_s;
     QTest::newRow("no name meets them")
-        << u"杨"_s << 1 << u"伟"_s << QString() << false << u"wholeProblem"_s
+        << u"杨"_s << 1 << u"伟"_s << QString() << false << true << u"wholeProblem"_s
         << u"没有名字能同时满足这些条件，请放宽一些（例如少排除几个字，或少选几项“避开”）。"_s;
 }
 
@@ -258,6 +263,7 @@ void WorkbenchTest::badConditions_areToldBesideTheirField()
     QFETCH(QString, generation);
     QFETCH(QString, excluded);
     QFETCH(bool, classicsWithoutBooks);
+    QFETCH(bool, unread);
     QFETCH(QString, problemLabel);
     QFETCH(QString, problem);
 
@@ -267,6 +273,7 @@ void WorkbenchTest::badConditions_areToldBesideTheirField()
     byName<QLineEdit>(workbench, u"字辈"_s)->setText(generation);
     byName<QLineEdit>(workbench, u"排除用字"_s)->setText(excluded);
     byName<QCheckBox>(workbench, u"避开谐音"_s)->setChecked(true); // 杨伟 sounds like 阳痿
+    byName<QCheckBox>(workbench, u"也列出未经审阅的组合"_s)->setChecked(unread);
     if (classicsWithoutBooks) {
         byName<QRadioButton>(workbench, u"来源：诗文典籍"_s)->setChecked(true);
         for (const QString &book : {u"诗经"_s, u"楚辞"_s, u"唐诗三百首"_s, u"宋词三百首"_s})
@@ -305,7 +312,7 @@ void WorkbenchTest::generate_drawsNamesThatMeetEveryCondition()
     byName<QComboBox>(workbench, u"字辈位置"_s)->setCurrentIndex(1);
     byName<QLineEdit>(workbench, u"排除用字"_s)->setText(u"美 丽"_s);
     for (const QString &name : {u"避开谐音"_s, u"避开近音"_s, u"避开五格凶数"_s, u"避开三字同调"_s,
-                                u"避开叠字"_s, u"只用规范汉字"_s})
+                                u"避开叠字"_s, u"只用规范汉字"_s, u"也列出未经审阅的组合"_s})
         byName<QCheckBox>(workbench, name)->setChecked(true);
     byName<QSpinBox>(workbench, u"生成数量"_s)->setValue(40);
     generate(workbench);
@@ -345,6 +352,11 @@ void WorkbenchTest::generate_countsALargeSpaceFromASample()
     byName<QComboBox>(workbench, u"性别"_s)->setCurrentText(u"不限"_s);
     byName<QComboBox>(workbench, u"名字字数"_s)->setCurrentText(u"3"_s);
     byName<QCheckBox>(workbench, u"避开谐音"_s)->setChecked(true);
+    // Three-character names are all unread: only with the switch.
+    generate(workbench);
+    QCOMPARE(workbench->findChild<QLabel *>(u"wholeProblem"_s)->text(),
+             u"三个字的名字没有经过审阅的，要列出请勾选“也列出未经审阅的组合”。"_s);
+    byName<QCheckBox>(workbench, u"也列出未经审阅的组合"_s)->setChecked(true);
     generate(workbench);
     const QString text = workbench->findChild<QLabel *>(u"count"_s)->text();
     const QRegularExpressionMatch count =
