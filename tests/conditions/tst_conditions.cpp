@@ -8,6 +8,7 @@
 #include "nameconditions.h"
 #include "nameinsight.h"
 #include "namesearch.h"
+#include "poolnames.h"
 #include "poolspace.h"
 
 #include <QSet>
@@ -144,6 +145,10 @@ private Q_SLOTS:
     void conditionsNoNameMeets();
     void drawIsUniform();
     void cancelledSearchStops();
+    void poolNamesAreReviewedUnlessAsked_data();
+    void poolNamesAreReviewedUnlessAsked();
+    void surnameEchoIsNear_data();
+    void surnameEchoIsNear();
     void classicNamesKeepEveryCondition_data();
     void classicNamesKeepEveryCondition();
 };
@@ -512,6 +517,95 @@ void ConditionsTest::cancelledSearchStops()
         searchNames(poolSpace(conditions), NameCheck(conditions), 10, 1, progress);
     QVERIFY(outcome.cancelled);
     QVERIFY(outcome.drawn.isEmpty());
+}
+
+void ConditionsTest::poolNamesAreReviewedUnlessAsked_data()
+{
+    QTest::addColumn<GenderChoice>("gender");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("unread");
+    QTest::newRow("girl") << GenderChoice::Girl << 2 << false;
+    QTest::newRow("boy") << GenderChoice::Boy << 2 << false;
+    QTest::newRow("either, one character") << GenderChoice::Either << 1 << false;
+    QTest::newRow("girl, unread too") << GenderChoice::Girl << 2 << true;
+    QTest::newRow("boy, one character, unread too") << GenderChoice::Boy << 1 << true;
+}
+
+// The 字库 source offers the reviewed names that suit the gender, each with its 寓意; the
+// combinations nobody has read come only when asked for, without a 寓意, and never in place of a
+// reviewed name.
+void ConditionsTest::poolNamesAreReviewedUnlessAsked()
+{
+    QFETCH(GenderChoice, gender);
+    QFETCH(int, length);
+    QFETCH(bool, unread);
+    NameConditions conditions;
+    conditions.surname = u"陈"_s;
+    conditions.gender = gender;
+    conditions.givenLength = length;
+    conditions.includeUnreviewed = unread;
+    const PoolCandidates candidates = poolCandidates(conditions);
+
+    QSet<QString> reviewed;
+    for (const PoolName &name : reviewedPoolNames(length)) {
+        const bool suits = !(gender == GenderChoice::Girl && name.gender == PoolNameGender::Men) &&
+                           !(gender == GenderChoice::Boy && name.gender == PoolNameGender::Women);
+        if (suits)
+            reviewed.insert(QString::fromUcs4(name.characters.data(), name.length));
+    }
+    QVERIFY(!reviewed.isEmpty());
+    const CandidateSpace every = poolSpace(conditions);
+    QSet<QString> offered;
+    qsizetype unreadOffered = 0;
+    for (qint64 i = 0; i < candidates.space.size(); ++i) {
+        const GivenName given = candidates.space.at(i);
+        const QString text = givenText(given);
+        QVERIFY2(!offered.contains(text), qPrintable(text + u" twice"_s));
+        offered.insert(text);
+        const QString meaning = candidates.meanings.value(given.origin);
+        if (reviewed.contains(text)) {
+            QCOMPARE(meaning, poolNameMeaning(text));
+            QVERIFY(!meaning.isEmpty());
+        } else {
+            QVERIFY2(unread, qPrintable(text));
+            QVERIFY(meaning.isEmpty());
+            ++unreadOffered;
+        }
+    }
+    QCOMPARE(QSet<QString>(offered).intersect(reviewed), reviewed);
+    QCOMPARE(unreadOffered > 0, unread);
+    if (unread)
+        QCOMPARE(offered.size(), QSet<QString>(offered).unite(reviewed).size());
+    QVERIFY(offered.size() <= every.size() + reviewed.size());
+}
+
+void ConditionsTest::surnameEchoIsNear_data()
+{
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("echoes");
+    QTest::newRow("陈辰") << u"陈"_s << u"辰"_s << true;
+    QTest::newRow("张章") << u"张"_s << u"章"_s << true;
+    QTest::newRow("陈晨") << u"陈"_s << u"晨"_s << true;
+    QTest::newRow("程成") << u"程"_s << u"成"_s << true;
+    QTest::newRow("陈思") << u"陈"_s << u"思"_s << false;
+}
+
+// 避开近音 leaves out a given name that says the surname again; 避开谐音 alone keeps it.
+void ConditionsTest::surnameEchoIsNear()
+{
+    QFETCH(QString, surname);
+    QFETCH(QString, given);
+    QFETCH(bool, echoes);
+    NameConditions conditions;
+    conditions.surname = surname;
+    conditions.givenLength = 1;
+    conditions.avoidHomophones = true;
+    const GivenName name{{given.toUcs4().front(), 0, 0}, 1, 0};
+    QVERIFY(NameCheck(conditions).accepts(name));
+    conditions.avoidNearHomophones = true;
+    QCOMPARE(NameCheck(conditions).accepts(name), !echoes);
+    QCOMPARE(brokenCondition(conditions, name).isEmpty(), !echoes);
 }
 
 void ConditionsTest::classicNamesKeepEveryCondition_data()
