@@ -12,12 +12,14 @@
 #include "namesfile.h"
 #include "poolspace.h"
 #include "searchrunner.h"
+#include "shortlistpanel.h"
 #include "shortlistcsv.h"
 #include "shortlistmodel.h"
 #include "shortliststore.h"
 #include "userdialogs.h"
 #include "windowfonts.h"
 #include "windowtitles.h"
+#include "workbenchwidgets.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -45,55 +47,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString csvFilter = u"CSV 表格文件(*.csv)"_s;
-const QString namesFilter = u"名字文本文件(*.txt *.TXT)"_s;
-
-QString title()
-{
-    return WindowTitles::program() + u" - 取名工作台"_s;
-}
-
-QTableView *tableView(const QString &objectName, const QString &accessibleName)
-{
-    auto *view = new QTableView;
-    view->setObjectName(objectName);
-    view->setAccessibleName(accessibleName);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view->setAlternatingRowColors(true);
-    view->setWordWrap(false);
-    view->verticalHeader()->hide();
-    // Tab leaves the table for the next control; the arrow keys move within it.
-    view->setTabKeyNavigation(false);
-    view->horizontalHeader()->setHighlightSections(false);
-    return view;
-}
-
-// A part of the window under a plain heading, whose mnemonic (Alt with `key`) takes the keyboard
-// to `first`. Not a group box's own title: styles draw that in bold, and a bold Chinese face is
-// several megabytes more to load for three words.
-QWidget *underHeading(const QString &heading, QChar key, QWidget *body, QWidget *first)
-{
-    body->setAccessibleName(heading);
-    auto *section = new QWidget;
-    auto *layout = new QVBoxLayout(section);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *label = new QLabel(heading + u"(&"_s + key + u')');
-    label->setBuddy(first);
-    layout->addWidget(label);
-    layout->addWidget(body, 1);
-    return section;
-}
-
-QPushButton *button(const QString &objectName, const QString &caption, const QString &explanation)
-{
-    auto *pushButton = new QPushButton(caption);
-    pushButton->setObjectName(objectName);
-    pushButton->setToolTip(explanation);
-    pushButton->setAccessibleDescription(explanation);
-    return pushButton;
-}
-
 // The name as the workbench keeps it: the surname as written, then the given name.
 ShortlistEntry entryFor(const QString &surname, qsizetype surnameLength, const GivenName &given)
 {
@@ -116,12 +69,6 @@ ShortlistSource shortlistSource(const ClassicName &name)
     return kept;
 }
 
-ShortlistDerivedColumns derivedColumns(const ShortlistEntry &entry)
-{
-    const NameDescription description = describeName(entry.name, entry.surnameLength);
-    return {description.reading, meaningText(entry), description.totalText, description.hints};
-}
-
 // An estimate to its three leading digits: 27,364,112 as 27,400,000.
 qint64 roundedEstimate(qint64 count)
 {
@@ -131,19 +78,14 @@ qint64 roundedEstimate(qint64 count)
     return (count + unit / 2) / unit * unit;
 }
 
-bool isNamesFile(const QString &path)
-{
-    return path.endsWith(u".txt"_s, Qt::CaseInsensitive);
-}
-
 } // namespace
 
 WorkbenchWindow::WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, Analyse analyse,
                                  QWidget *parent)
-    : QWidget(parent, Qt::Window), m_store(store), m_dialogs(dialogs), m_analyse(std::move(analyse))
+    : QWidget(parent, Qt::Window), m_store(store), m_dialogs(dialogs)
 {
     setObjectName(u"workbench"_s);
-    WindowTitles::setShown(*this, title());
+    WindowTitles::setShown(*this, workbenchTitle());
     // The desktop's size and scale, in a Simplified Chinese face.
     QFont chinese = font();
     chinese.setFamilies(windowFont(font()).families());
@@ -159,7 +101,8 @@ WorkbenchWindow::WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, An
     auto *tables = new QSplitter(Qt::Vertical);
     tables->setChildrenCollapsible(false);
     tables->addWidget(createResults());
-    tables->addWidget(createShortlist());
+    m_shortlist = new ShortlistPanel(m_store, m_dialogs, std::move(analyse), this);
+    tables->addWidget(underHeading(u"候选名单"_s, u'K', m_shortlist, m_shortlist->view()));
     tables->setStretchFactor(0, 3);
     tables->setStretchFactor(1, 2);
     // The conditions scroll where the window is too short for them, at a large font.
@@ -179,25 +122,21 @@ WorkbenchWindow::WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, An
     connect(m_search, &SearchRunner::progressed, this, &WorkbenchWindow::showProgress);
     connect(&m_store, &ShortlistStore::changed, this, [this] {
         m_drawn->refreshStars();
-        showStoreState();
+        m_shortlist->showStoreState();
     });
     // Closed, the workbench is only hidden: then the main window tells the parent.
     connect(&m_store, &ShortlistStore::failed, this, [this](const QString &sentence) {
         if (isVisible())
-            tell(sentence);
+            m_shortlist->tell(sentence);
         else
-            showStoreState();
+            m_shortlist->showStoreState();
     });
     orderFocus();
-    showStoreState();
 
     // A size that shows the conditions, a dozen results and as many kept names with every column
     // up to the time added and the start of the source line, within the screen.
     const int em = fontMetrics().horizontalAdvance(u'字');
-    const int shortlistWidth =
-        m_shortlistView->horizontalHeader()->sectionPosition(ShortlistModel::Source) + 12 * em +
-        m_shortlistView->verticalScrollBar()->sizeHint().width() +
-        2 * m_shortlistView->frameWidth();
+    const int shortlistWidth = m_shortlist->preferredWidth();
     QSize size(std::max(em * 72, conditions->minimumWidth() + shortlistWidth + 4 * em), em * 52);
     if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize());
@@ -215,7 +154,7 @@ QWidget *WorkbenchWindow::createResults()
     m_progress = new QProgressBar;
     m_progress->setObjectName(u"progress"_s);
     m_progress->setAccessibleName(u"生成进度"_s);
-    m_cancel = button(u"cancelSearch"_s, u"取消"_s, u"停止这次生成"_s);
+    m_cancel = commandButton(u"cancelSearch"_s, u"取消"_s, u"停止这次生成"_s);
     auto *progressRow = new QHBoxLayout;
     progressRow->addWidget(m_progress, 1);
     progressRow->addWidget(m_cancel);
@@ -224,14 +163,14 @@ QWidget *WorkbenchWindow::createResults()
 
     m_drawn =
         new DrawnNamesModel([this](const QString &name) { return m_store.contains(name); }, this);
-    m_results = tableView(u"results"_s, u"生成结果"_s);
+    m_results = workbenchTable(u"results"_s, u"生成结果"_s);
     m_results->setModel(m_drawn);
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_results->horizontalHeader()->setSectionResizeMode(DrawnNamesModel::Kept,
                                                         QHeaderView::ResizeToContents);
     m_results->horizontalHeader()->setStretchLastSection(true);
     m_results->setColumnHidden(DrawnNamesModel::Source, true);
-    m_keep = button(u"keep"_s, u"加入候选名单"_s, u"把选中的名字加入候选名单（空格键）"_s);
+    m_keep = commandButton(u"keep"_s, u"加入候选名单"_s, u"把选中的名字加入候选名单（空格键）"_s);
 
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(m_count);
@@ -248,108 +187,11 @@ QWidget *WorkbenchWindow::createResults()
     return underHeading(u"生成结果"_s, u'R', group, m_results);
 }
 
-QWidget *WorkbenchWindow::createShortlist()
-{
-    auto *group = new QGroupBox;
-    m_shortlist = new ShortlistModel(m_store, this);
-    m_sortedShortlist = new QSortFilterProxyModel(this);
-    m_sortedShortlist->setSourceModel(m_shortlist);
-    m_sortedShortlist->setSortRole(ShortlistModel::SortRole);
-    m_shortlistView = tableView(u"shortlist"_s, u"候选名单"_s);
-    m_shortlistView->setModel(m_sortedShortlist);
-    // In the order the names were added until the parent sorts: sorting by name at once would
-    // describe every name of a long list before the window shows.
-    m_shortlistView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_shortlistView->setSortingEnabled(true);
-    m_shortlistView->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                     QAbstractItemView::EditKeyPressed);
-    m_shortlistView->horizontalHeader()->setStretchLastSection(true);
-    // Widths for what the columns hold, from the font: measuring the rows would describe every
-    // name of a long list before it shows.
-    const QFontMetrics metrics(font());
-    const auto width = [&metrics](const QString &sample) {
-        return metrics.horizontalAdvance(sample) + 2 * metrics.horizontalAdvance(u'字');
-    };
-    const QList<std::pair<int, QString>> widths{{ShortlistModel::Name, u"欧阳明月"_s},
-                                                {ShortlistModel::Reading, u"ōu yáng míng yuè"_s},
-                                                {ShortlistModel::TotalGrid, u"48（半吉）"_s},
-                                                {ShortlistModel::Hints, u"谐音「阳痿」"_s},
-                                                {ShortlistModel::Note, u"奶奶最喜欢的"_s},
-                                                {ShortlistModel::Added, u"2026-12-31 23:59"_s}};
-    for (const auto &[column, sample] : widths)
-        m_shortlistView->setColumnWidth(column, width(sample));
-
-    m_storeState = new QLabel;
-    m_storeState->setObjectName(u"storeState"_s);
-    m_storeState->setWordWrap(true);
-    m_retry = button(u"retrySave"_s, u"重试保存"_s, u"再试一次把候选名单写到磁盘上"_s);
-
-    struct Command
-    {
-        const char16_t *objectName;
-        const char16_t *caption;
-        const char16_t *explanation;
-        void (WorkbenchWindow::*run)();
-    };
-    static constexpr Command commands[] = {
-        {u"addTyped", u"添加…", u"自己输入一个姓名加入候选名单", &WorkbenchWindow::addTypedName},
-        {u"remove", u"删除", u"从候选名单删除选中的名字（Delete 键）",
-         &WorkbenchWindow::removeSelected},
-        {u"clear", u"清空…", u"删除候选名单里的全部名字", &WorkbenchWindow::clearShortlist},
-        {u"analyse", u"分析", u"联网分析选中的名字", &WorkbenchWindow::analyseSelected},
-        {u"compare", u"对比", u"把选中的两到四个名字并排对比", &WorkbenchWindow::compareSelected},
-        {u"copy", u"复制", u"把选中的名字连同拼音复制到剪贴板（Ctrl+C）",
-         &WorkbenchWindow::copySelected},
-        {u"export", u"导出…", u"把候选名单存为 CSV 表格或名字文本文件",
-         &WorkbenchWindow::exportShortlist},
-        {u"import", u"导入…", u"从 CSV 表格或名字文本文件读入名字",
-         &WorkbenchWindow::importShortlist},
-    };
-    // Two rows of four: the window stays narrow enough for a large font on a small screen.
-    auto *buttons = new QGridLayout;
-    constexpr int buttonsPerRow = 4;
-    for (const Command &command : commands) {
-        QPushButton *pushButton =
-            button(QString::fromUtf16(command.objectName), QString::fromUtf16(command.caption),
-                   QString::fromUtf16(command.explanation));
-        connect(pushButton, &QPushButton::clicked, this, command.run);
-        const auto place = int(m_shortlistButtons.size());
-        buttons->addWidget(pushButton, place / buttonsPerRow, place % buttonsPerRow);
-        m_shortlistButtons.append(pushButton);
-    }
-    buttons->setColumnStretch(buttonsPerRow, 1);
-
-    auto *stateRow = new QHBoxLayout;
-    stateRow->addWidget(m_storeState, 1);
-    stateRow->addWidget(m_retry);
-    auto *layout = new QVBoxLayout(group);
-    layout->addWidget(m_shortlistView, 1);
-    layout->addLayout(stateRow);
-    layout->addLayout(buttons);
-
-    connect(m_retry, &QPushButton::clicked, this, [this] {
-        m_store.retry();
-        showStoreState();
-    });
-    connect(m_shortlistView, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (index.column() != ShortlistModel::Note)
-            analyseSelected();
-    });
-    for (const auto &[keys, run] :
-         {std::pair{QKeySequence(QKeySequence::Delete), &WorkbenchWindow::removeSelected},
-          std::pair{QKeySequence(QKeySequence::Copy), &WorkbenchWindow::copySelected}}) {
-        auto *shortcut = new QShortcut(keys, m_shortlistView);
-        shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, run);
-    }
-    return underHeading(u"候选名单"_s, u'K', group, m_shortlistView);
-}
-
 void WorkbenchWindow::orderFocus()
 {
-    QList<QWidget *> chain{m_conditions->lastField(), m_cancel, m_results, m_keep, m_shortlistView};
-    chain += QList<QWidget *>(m_shortlistButtons.begin(), m_shortlistButtons.end());
-    chain.append(m_retry);
+    QList<QWidget *> chain{m_conditions->lastField(), m_cancel, m_results, m_keep,
+                           m_shortlist->view()};
+    chain += m_shortlist->commands();
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     m_conditions->firstField()->setFocus();
@@ -506,159 +348,5 @@ void WorkbenchWindow::keep(const QList<ShortlistEntry> &entries)
         return;
     const ShortlistAddition addition = m_store.add(entries);
     if (!addition.refused.isEmpty() && !m_store.isReadOnly())
-        tell(u"这些名字无法加入候选名单：%1。"_s.arg(addition.refused.join(u"、"_s)));
-}
-
-QList<ShortlistEntry> WorkbenchWindow::selectedShortlist() const
-{
-    QList<ShortlistEntry> entries;
-    QModelIndexList rows = m_shortlistView->selectionModel()->selectedRows();
-    // In the order the parent sees them.
-    std::sort(rows.begin(), rows.end(),
-              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
-    for (const QModelIndex &row : std::as_const(rows)) {
-        const int source = m_sortedShortlist->mapToSource(row).row();
-        entries.append(m_store.entries().at(source));
-    }
-    return entries;
-}
-
-void WorkbenchWindow::addTypedName()
-{
-    const std::optional<QString> typed =
-        m_dialogs.askText(this, u"添加名字"_s, u"请输入要加入候选名单的姓名（姓和名连写）"_s);
-    if (!typed)
-        return;
-    // What an input method leaves around the name ("欧阳明月。") is dropped, as when the name is
-    // described; spaces inside it too. Anything else that is no Han character refuses the name.
-    QString name;
-    for (const char32_t c : codePointsOf(nameForInsight(*typed))) {
-        if (QChar::isSpace(c))
-            continue;
-        if (!isHanCharacter(c)) {
-            tell(u"姓名只能由汉字组成，“%1”没有加入候选名单。"_s.arg(typed->trimmed()));
-            return;
-        }
-        name += characterText(c);
-    }
-    const qsizetype length = codePointCount(name);
-    if (length < 2 || length > 6) {
-        tell(u"请输入两到六个字的完整姓名（姓和名连写）。"_s);
-        return;
-    }
-    ShortlistEntry entry;
-    entry.name = name;
-    entry.surnameLength = detectSurnameLength(name);
-    const ShortlistAddition addition = m_store.add({entry});
-    if (!addition.alreadyThere.isEmpty())
-        tell(u"“%1”已经在候选名单里了。"_s.arg(name));
-}
-
-void WorkbenchWindow::removeSelected()
-{
-    QStringList names;
-    for (const ShortlistEntry &entry : selectedShortlist())
-        names.append(entry.name);
-    if (!names.isEmpty())
-        m_store.remove(names);
-}
-
-void WorkbenchWindow::clearShortlist()
-{
-    const qsizetype count = m_store.entries().size();
-    if (count == 0)
-        return;
-    if (m_dialogs.askConfirmation(
-            this, title(),
-            u"确定要清空候选名单里的全部 %1 个名字吗？清空后无法恢复。"_s.arg(count)))
-        m_store.clear();
-}
-
-void WorkbenchWindow::analyseSelected()
-{
-    const QList<ShortlistEntry> selected = selectedShortlist();
-    if (selected.size() != 1) {
-        tell(u"请先在候选名单里选中一个名字，再点“分析”。"_s);
-        return;
-    }
-    m_analyse(selected.front().name);
-}
-
-void WorkbenchWindow::compareSelected()
-{
-    const QList<ShortlistEntry> selected = selectedShortlist();
-    if (selected.size() < ComparisonWindow::minNames ||
-        selected.size() > ComparisonWindow::maxNames) {
-        tell(u"请在候选名单里选中两到四个名字（按住 Ctrl 点选），再点“对比”。"_s);
-        return;
-    }
-    auto *comparison = new ComparisonWindow(selected, this);
-    comparison->show();
-}
-
-void WorkbenchWindow::copySelected()
-{
-    QStringList lines;
-    for (const ShortlistEntry &entry : selectedShortlist())
-        lines.append(entry.name + u' ' + describeName(entry.name, entry.surnameLength).reading);
-    if (!lines.isEmpty())
-        QGuiApplication::clipboard()->setText(lines.join(u'\n'));
-}
-
-void WorkbenchWindow::exportShortlist()
-{
-    if (m_store.entries().isEmpty()) {
-        tell(u"候选名单还是空的，没有可导出的名字。"_s);
-        return;
-    }
-    const std::optional<QString> path = m_dialogs.askSaveFileName(
-        this, {u"导出候选名单"_s, u"候选名单"_s, csvFilter + u";;"_s + namesFilter, u"csv"_s});
-    if (!path)
-        return;
-    const std::optional<QString> failure =
-        isNamesFile(*path) ? exportNamesFile(*path, m_store.entries())
-                           : exportShortlistCsv(*path, m_store.entries(), derivedColumns);
-    if (failure)
-        tell(*failure);
-}
-
-void WorkbenchWindow::importShortlist()
-{
-    const std::optional<QString> path = m_dialogs.askOpenFileName(
-        this, u"导入候选名单"_s,
-        u"候选名单文件(*.csv *.txt *.TXT);;"_s + csvFilter + u";;"_s + namesFilter);
-    if (!path)
-        return;
-    const SurnameLengthOf surnameLength = [](QStringView name) {
-        return detectSurnameLength(name);
-    };
-    const ShortlistImport imported = isNamesFile(*path) ? importNamesFile(*path, surnameLength)
-                                                        : importShortlistCsv(*path, surnameLength);
-    if (imported.failure) {
-        tell(*imported.failure);
-        return;
-    }
-    const ShortlistAddition addition = m_store.add(imported.entries);
-    QString text = u"读入了 %1 个名字"_s.arg(addition.added.size());
-    if (!addition.alreadyThere.isEmpty())
-        text += u"，另有 %1 个已在候选名单里"_s.arg(addition.alreadyThere.size());
-    m_dialogs.showInformation(this, title(), text + u"。"_s);
-}
-
-void WorkbenchWindow::showStoreState()
-{
-    QString state;
-    if (m_store.isReadOnly())
-        state = u"候选名单文件读不出来，现在不能改动候选名单。"_s;
-    else if (m_store.hasUnsavedChanges())
-        state = u"有改动还没能保存到磁盘，程序会在下次改动时再试。"_s;
-    m_storeState->setText(state);
-    m_storeState->setVisible(!state.isEmpty());
-    m_retry->setVisible(!state.isEmpty());
-}
-
-void WorkbenchWindow::tell(const QString &sentence)
-{
-    showStoreState();
-    m_dialogs.showWarning(this, title(), sentence);
+        m_shortlist->tell(u"这些名字无法加入候选名单：%1。"_s.arg(addition.refused.join(u"、"_s)));
 }

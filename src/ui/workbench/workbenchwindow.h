@@ -11,13 +11,12 @@
 class ConditionsPanel;
 class DrawnNamesModel;
 class SearchRunner;
-class ShortlistModel;
+class ShortlistPanel;
 class ShortlistStore;
 class UserDialogs;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QSortFilterProxyModel;
 class QTableView;
 struct SearchOutcome;
 
@@ -42,7 +41,6 @@ public:
 
 private:
     QWidget *createResults();
-    QWidget *createShortlist();
     void orderFocus();
 
     void generate();
@@ -51,21 +49,8 @@ private:
     void keepSelectedResults();
     void toggleKept(const QModelIndex &index);
 
-    [[nodiscard]] QList<ShortlistEntry> selectedShortlist() const;
-    void addTypedName();
-    void removeSelected();
-    void clearShortlist();
-    void analyseSelected();
-    void compareSelected();
-    void copySelected();
-    void exportShortlist();
-    void importShortlist();
-    void showStoreState();
-    void tell(const QString &sentence);
-
     ShortlistStore &m_store;
     UserDialogs &m_dialogs;
-    Analyse m_analyse;
     NameConditions m_searched; // the conditions of the search under way or last shown
     int m_searchedCount = 0;   // how many names it was asked for
     // The names of the classics the search under way chooses among, where a drawn name's source
@@ -77,15 +62,10 @@ private:
     ConditionsPanel *m_conditions = nullptr;
     SearchRunner *m_search = nullptr;
     DrawnNamesModel *m_drawn = nullptr;
-    ShortlistModel *m_shortlist = nullptr;
-    QSortFilterProxyModel *m_sortedShortlist = nullptr;
+    ShortlistPanel *m_shortlist = nullptr;
     QLabel *m_count = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancel = nullptr;
     QTableView *m_results = nullptr;
     QPushButton *m_keep = nullptr;
-    QTableView *m_shortlistView = nullptr;
-    QLabel *m_storeState = nullptr;
-    QPushButton *m_retry = nullptr;
-    QList<QPushButton *> m_shortlistButtons;
 };
