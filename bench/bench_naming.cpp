@@ -38,7 +38,8 @@ void BM_GenerateClick(benchmark::State &state)
     const QTemporaryDir data;
     const AnalysisSettings settings = AnalysisSettings::fromEnvironment();
     WorkbenchLauncher workbench(analysisState, dialogs, settings,
-                                data.filePath(u"shortlist.json"_s));
+                                data.filePath(u"shortlist.json"_s),
+                                data.filePath(u"workbench.ini"_s));
     MainWindow window(analysisState, dialogs, settings, workbench);
     workbench.attachTo(window);
     window.show();

@@ -11,7 +11,9 @@
 #include "workbenchlauncher.h"
 #include "workbenchwindow.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -129,7 +131,8 @@ double memoryBytes(const QByteArray &figure)
 struct ProgramWindows
 {
     explicit ProgramWindows(const QString &shortlistPath)
-        : workbench(state, dialogs, settings, shortlistPath),
+        : workbench(state, dialogs, settings, shortlistPath,
+                    QFileInfo(shortlistPath).dir().filePath(u"workbench.ini"_s)),
           window(state, dialogs, settings, workbench)
     {
         workbench.attachTo(window);

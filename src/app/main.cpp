@@ -49,7 +49,8 @@ int main(int argc, char *argv[])
 
     QtUserDialogs dialogs;
     const AnalysisSettings settings = AnalysisSettings::fromEnvironment();
-    WorkbenchLauncher workbench(state, dialogs, settings, ShortlistStore::defaultPath());
+    WorkbenchLauncher workbench(state, dialogs, settings, ShortlistStore::defaultPath(),
+                                WorkbenchLauncher::defaultSettingsPath());
     MainWindow window(state, dialogs, settings, workbench);
     workbench.attachTo(window);
     window.show();

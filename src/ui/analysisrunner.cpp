@@ -34,7 +34,7 @@ void AnalysisRunner::analyseEnteredName()
         runAnalysis(toText(*entered));
 }
 
-void AnalysisRunner::runAnalysis(const Text &name)
+void AnalysisRunner::runAnalysis(const Text &name, ResultShown shown)
 {
     // A double-click queued behind a running analysis must not start a second one inside it.
     if (m_running)
@@ -59,6 +59,15 @@ void AnalysisRunner::runAnalysis(const Text &name)
         const bool described = insight.tooLongLength > 0 || !insight.characters.isEmpty();
         missing =
             MissingAnalysis{explainFailure(answer), described ? insightHtml(insight) : QString()};
+    }
+    if (shown == ResultShown::Beside) {
+        auto *result = new ResultWindow(m_window, resultTitle, m_state.currentAnalysisPage(),
+                                        missing, m_dialogs, m_settings.siteBase);
+        result->setAttribute(Qt::WA_DeleteOnClose);
+        result->setModal(false);
+        result->show();
+        WindowTitles::setShown(m_window, WindowTitles::program());
+        return;
     }
     ResultWindow result(m_window, resultTitle, m_state.currentAnalysisPage(), missing, m_dialogs,
                         m_settings.siteBase);

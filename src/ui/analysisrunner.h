@@ -24,9 +24,17 @@ public:
                    AnalysisSettings settings, QObject *parent);
     ~AnalysisRunner() override;
 
+    // How the result window shows: over the window, which waits for it to close (the main
+    // window's own analysis), or beside it, leaving every window free (the workbench's).
+    enum class ResultShown
+    {
+        Modal,
+        Beside,
+    };
+
     // Asks for a name and analyses it, unless the user cancels.
     void analyseEnteredName();
-    void runAnalysis(const Text &name);
+    void runAnalysis(const Text &name, ResultShown shown = ResultShown::Modal);
 
 private:
     // Waits for the site while the program keeps painting; the user may cancel.

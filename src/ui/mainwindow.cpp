@@ -276,7 +276,7 @@ void MainWindow::analyseSelectedName()
 
 void MainWindow::openWorkbench()
 {
-    m_workbench.openWorkbench(m_surname->text());
+    m_workbench.openWorkbench({m_surname->text(), m_gender->currentText(), m_length->currentText()});
 }
 
 void MainWindow::addSelectedNameToShortlist()

@@ -32,7 +32,8 @@ struct MainWindowFixture
                                const QString &shortlistPath = {})
         : workbench(state, dialogs, settings,
                     shortlistPath.isEmpty() ? dataFolder.filePath(QStringLiteral("shortlist.json"))
-                                            : shortlistPath),
+                                            : shortlistPath,
+                    dataFolder.filePath(QStringLiteral("workbench.ini"))),
           window(std::make_unique<MainWindow>(state, dialogs, std::move(settings), workbench))
     {
         workbench.attachTo(*window);

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -76,6 +78,9 @@ ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(parent)
         switchBox(u"avoidRepeats"_s, u"避开叠字"_s, u"名字里不要有重复的字（如“婷婷”）"_s);
     m_onlyStandard = switchBox(u"onlyStandard"_s, u"只用规范汉字"_s,
                                u"名字只用《通用规范汉字表》里的字，上户口、办银行卡不会遇到麻烦"_s);
+    // What nearly every family wants, on until the parent says otherwise.
+    m_avoidHomophones->setChecked(true);
+    m_onlyStandard->setChecked(true);
 
     m_includeUnreviewed = switchBox(
         u"includeUnreviewed"_s, u"也列出未经审阅的组合"_s,
@@ -146,11 +151,25 @@ ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(parent)
     addRow(u"生成数量(&N)"_s, m_wanted);
 
     m_wholeProblem = addProblemLabel(u"wholeProblem"_s);
+    // The fields scroll where the window is too short for them, at a large font; the button and
+    // what is wrong with the conditions together stay in sight under them.
+    auto *fieldArea = new QWidget;
+    auto *fieldsLayout = new QVBoxLayout(fieldArea);
+    fieldsLayout->setContentsMargins(0, 0, 0, 0);
+    fieldsLayout->addLayout(form);
+    fieldsLayout->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"conditionFields"_s);
+    scroll->setWidget(fieldArea);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(fieldArea->sizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addWidget(scroll, 1);
     layout->addWidget(m_generate);
     layout->addWidget(m_wholeProblem);
-    layout->addStretch(1);
 
     updateGenerationPlaces();
     connect(m_length, &QComboBox::currentIndexChanged, this,
@@ -226,9 +245,44 @@ int ConditionsPanel::wantedCount() const
     return m_wanted->value();
 }
 
-void ConditionsPanel::setSurname(const QString &surname)
+ConditionsValues ConditionsPanel::values() const
 {
-    m_surname->setText(surname);
+    ConditionsValues values;
+    values.conditions = conditions();
+    values.conditions.books = {};
+    for (qsizetype i = 0; i < m_books.size(); ++i)
+        if (m_books[i]->isChecked())
+            values.conditions.books.insert(allClassicBooks[std::size_t(i)]);
+    values.fromClassics = fromClassics();
+    values.wanted = wantedCount();
+    return values;
+}
+
+void ConditionsPanel::setValues(const ConditionsValues &values)
+{
+    const NameConditions &c = values.conditions;
+    (values.fromClassics ? m_fromClassics : m_fromPools)->setChecked(true);
+    for (qsizetype i = 0; i < m_books.size(); ++i)
+        m_books[i]->setChecked(c.books.contains(allClassicBooks[std::size_t(i)]));
+    m_surname->setText(c.surname);
+    m_gender->setCurrentIndex(c.gender == GenderChoice::Boy    ? 0
+                              : c.gender == GenderChoice::Girl ? 1
+                                                               : 2);
+    if (c.givenLength >= 1 && c.givenLength <= 3)
+        m_length->setCurrentIndex(c.givenLength - 1);
+    m_generation->setText(c.generation);
+    if (c.generationPlace >= 0 && c.generationPlace < m_generationPlace->count())
+        m_generationPlace->setCurrentIndex(c.generationPlace);
+    m_excluded->setText(c.excluded);
+    m_avoidHomophones->setChecked(c.avoidHomophones);
+    m_avoidNearHomophones->setChecked(c.avoidNearHomophones);
+    m_avoidBadGrids->setChecked(c.avoidBadGrids);
+    m_avoidSameTones->setChecked(c.avoidSameTones);
+    m_avoidRepeats->setChecked(c.avoidRepeats);
+    m_onlyStandard->setChecked(c.onlyStandard);
+    m_includeUnreviewed->setChecked(c.includeUnreviewed);
+    if (values.wanted >= m_wanted->minimum() && values.wanted <= m_wanted->maximum())
+        m_wanted->setValue(values.wanted);
 }
 
 void ConditionsPanel::showProblems(const QList<ConditionProblem> &problems)

@@ -12,6 +12,18 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+// Everything the conditions panel holds, as the workbench remembers it between runs: the
+// conditions, and also what they do not say while another choice hides it (the books ticked while
+// the source is 字库).
+struct ConditionsValues
+{
+    NameConditions conditions; // books: those ticked, whatever the source
+    bool fromClassics = false;
+    int wanted = 30;
+
+    friend bool operator==(const ConditionsValues &, const ConditionsValues &) = default;
+};
+
 // The workbench's conditions: what a parent asks of the names, each field with a place beside it
 // for what is wrong with it. Enter in any field asks for names, as the button does.
 class ConditionsPanel final : public QGroupBox
@@ -27,7 +39,9 @@ public:
     // none: a problem to show).
     [[nodiscard]] bool fromClassics() const;
     [[nodiscard]] int wantedCount() const;
-    void setSurname(const QString &surname);
+    [[nodiscard]] ConditionsValues values() const;
+    // Sets every field; a value out of its field's range leaves that field as it was.
+    void setValues(const ConditionsValues &values);
     // Shows each problem beside its field, and clears the fields that have none; the problems of
     // the conditions together go under the button.
     void showProblems(const QList<ConditionProblem> &problems);

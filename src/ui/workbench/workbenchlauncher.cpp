@@ -7,6 +7,7 @@
 #include "windowtitles.h"
 #include "workbenchwindow.h"
 
+#include <QStandardPaths>
 #include <QToolTip>
 #include <QWidget>
 
@@ -14,10 +15,16 @@ using namespace Qt::StringLiterals;
 
 WorkbenchLauncher::WorkbenchLauncher(AnalysisState &state, UserDialogs &dialogs,
                                      AnalysisSettings settings, QString shortlistPath,
-                                     QObject *parent)
+                                     QString settingsPath, QObject *parent)
     : QObject(parent), m_state(state), m_dialogs(dialogs), m_settings(std::move(settings)),
-      m_shortlistPath(std::move(shortlistPath))
+      m_shortlistPath(std::move(shortlistPath)), m_settingsPath(std::move(settingsPath))
 {}
+
+QString WorkbenchLauncher::defaultSettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           u"/workbench.ini"_s;
+}
 
 WorkbenchLauncher::~WorkbenchLauncher()
 {
@@ -50,7 +57,7 @@ ShortlistStore &WorkbenchLauncher::store()
     return *m_store;
 }
 
-void WorkbenchLauncher::openWorkbench(const QString &surname)
+void WorkbenchLauncher::openWorkbench(const WorkbenchStart &start)
 {
     if (!m_window) {
         ShortlistStore &shortlist = store();
@@ -60,10 +67,10 @@ void WorkbenchLauncher::openWorkbench(const QString &surname)
                 if (!m_analysis)
                     m_analysis = std::make_unique<AnalysisRunner>(*m_mainWindow, m_state, m_dialogs,
                                                                   m_settings, nullptr);
-                m_analysis->runAnalysis(toText(name));
+                // The result shows beside the workbench, which stays free to use.
+                m_analysis->runAnalysis(toText(name), AnalysisRunner::ResultShown::Beside);
             },
-            m_mainWindow);
-        m_window->setSurname(surname.trimmed());
+            m_settingsPath, start, m_mainWindow);
     }
     m_window->show();
     m_window->raise();

@@ -24,15 +24,18 @@ class WorkbenchLauncher final : public QObject, public WorkbenchAccess
     Q_DISABLE_COPY_MOVE(WorkbenchLauncher)
 
 public:
-    // The shortlist is kept at `shortlistPath`; analyses run as the main window's do.
+    // The shortlist is kept at `shortlistPath`, and what the workbench remembers between runs
+    // (its conditions, size and layout) at `settingsPath`; analyses run as the main window's do.
     WorkbenchLauncher(AnalysisState &state, UserDialogs &dialogs, AnalysisSettings settings,
-                      QString shortlistPath, QObject *parent = nullptr);
+                      QString shortlistPath, QString settingsPath, QObject *parent = nullptr);
+    // Where the workbench remembers its settings unless told otherwise.
+    [[nodiscard]] static QString defaultSettingsPath();
     ~WorkbenchLauncher() override;
 
     // The main window: the workbench's parent, and the window whose title an analysis shows.
     void attachTo(QWidget &mainWindow);
 
-    void openWorkbench(const QString &surname) override;
+    void openWorkbench(const WorkbenchStart &start) override;
     void addToShortlist(const QString &name, qsizetype surnameLength) override;
 
     // The workbench, once it has been opened and while it lives.
@@ -48,6 +51,7 @@ private:
     UserDialogs &m_dialogs;
     const AnalysisSettings m_settings;
     const QString m_shortlistPath;
+    const QString m_settingsPath;
     QWidget *m_mainWindow = nullptr;
     std::unique_ptr<ShortlistStore> m_store;
     std::unique_ptr<AnalysisRunner> m_analysis;

@@ -37,6 +37,7 @@
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
+#include <QTimer>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -81,8 +82,9 @@ qint64 roundedEstimate(qint64 count)
 } // namespace
 
 WorkbenchWindow::WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, Analyse analyse,
+                                 const QString &settingsPath, const WorkbenchStart &start,
                                  QWidget *parent)
-    : QWidget(parent, Qt::Window), m_store(store), m_dialogs(dialogs)
+    : QWidget(parent, Qt::Window), m_store(store), m_dialogs(dialogs), m_settings(settingsPath)
 {
     setObjectName(u"workbench"_s);
     WindowTitles::setShown(*this, workbenchTitle());
@@ -98,24 +100,17 @@ WorkbenchWindow::WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, An
     m_search = new SearchRunner(this);
     // The conditions down the left; what they give above what the parent keeps on the right, the
     // two sharing the height as the parent drags their border.
-    auto *tables = new QSplitter(Qt::Vertical);
-    tables->setChildrenCollapsible(false);
-    tables->addWidget(createResults());
+    m_tables = new QSplitter(Qt::Vertical);
+    m_tables->setObjectName(u"tables"_s);
+    m_tables->setChildrenCollapsible(false);
+    m_tables->addWidget(createResults());
     m_shortlist = new ShortlistPanel(m_store, m_dialogs, std::move(analyse), this);
-    tables->addWidget(underHeading(u"候选名单"_s, u'K', m_shortlist, m_shortlist->view()));
-    tables->setStretchFactor(0, 3);
-    tables->setStretchFactor(1, 2);
-    // The conditions scroll where the window is too short for them, at a large font.
-    auto *conditions = new QScrollArea;
-    conditions->setWidget(m_conditions);
-    conditions->setWidgetResizable(true);
-    conditions->setFrameShape(QFrame::NoFrame);
-    conditions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    conditions->setMinimumWidth(m_conditions->sizeHint().width() +
-                                conditions->verticalScrollBar()->sizeHint().width());
+    m_tables->addWidget(underHeading(u"候选名单"_s, u'K', m_shortlist, m_shortlist->view()));
+    m_tables->setStretchFactor(0, 1);
+    m_tables->setStretchFactor(1, 1);
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(underHeading(u"条件"_s, u'C', conditions, m_conditions->firstField()));
-    layout->addWidget(tables, 1);
+    layout->addWidget(underHeading(u"条件"_s, u'C', m_conditions, m_conditions->firstField()));
+    layout->addWidget(m_tables, 1);
 
     connect(m_conditions, &ConditionsPanel::generateRequested, this, &WorkbenchWindow::generate);
     connect(m_search, &SearchRunner::finished, this, &WorkbenchWindow::showOutcome);
@@ -132,18 +127,71 @@ WorkbenchWindow::WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, An
             m_shortlist->showStoreState();
     });
     orderFocus();
-
-    // A size that shows the conditions, a dozen results and as many kept names with every column
-    // up to the time added and the start of the source line, within the screen.
-    const int em = fontMetrics().horizontalAdvance(u'字');
-    const int shortlistWidth = m_shortlist->preferredWidth();
-    QSize size(std::max(em * 72, conditions->minimumWidth() + shortlistWidth + 4 * em), em * 52);
-    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableSize());
-    resize(size);
+    restore(start);
 }
 
-WorkbenchWindow::~WorkbenchWindow() = default;
+WorkbenchWindow::~WorkbenchWindow()
+{
+    remember();
+}
+
+void WorkbenchWindow::restore(const WorkbenchStart &start)
+{
+    const WorkbenchSettings::Remembered remembered = m_settings.load();
+    m_settingsProblem = remembered.problem;
+    if (remembered.conditions) {
+        m_conditions->setValues(*remembered.conditions);
+    } else {
+        // The first time: what the main window shows.
+        ConditionsValues values = m_conditions->values();
+        values.conditions.surname = start.surname.trimmed();
+        if (start.gender == u"女"_s)
+            values.conditions.gender = GenderChoice::Girl;
+        else if (start.gender == u"男"_s)
+            values.conditions.gender = GenderChoice::Boy;
+        values.conditions.givenLength = start.givenLength.toInt();
+        m_conditions->setValues(values);
+    }
+
+    // A size that shows the conditions, results and at least eight kept names with every column
+    // up to the time added and the start of the source line, within the screen.
+    const int em = fontMetrics().horizontalAdvance(u'字');
+    const int shortlistHeight = m_shortlist->heightForRows(9);
+    const int headings = 2 * (fontMetrics().height() + em);
+    QSize size(std::max(em * 72, m_conditions->minimumSizeHint().width() +
+                                     m_shortlist->preferredWidth() + 4 * em),
+               std::max(em * 52, 2 * shortlistHeight + headings));
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        size = size.boundedTo(screen->availableSize());
+    resize(size);
+    m_tables->setSizes({size.height() - shortlistHeight, shortlistHeight});
+    if (!remembered.geometry.isEmpty())
+        restoreGeometry(remembered.geometry);
+    if (!remembered.splitter.isEmpty())
+        m_tables->restoreState(remembered.splitter);
+}
+
+void WorkbenchWindow::remember() const
+{
+    m_settings.save(m_conditions->values(), saveGeometry(), m_tables->saveState());
+}
+
+void WorkbenchWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Told once, when the parent first sees the workbench.
+    if (!m_settingsProblem.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            m_dialogs.showWarning(this, workbenchTitle(), std::exchange(m_settingsProblem, {}));
+        });
+}
+
+void WorkbenchWindow::hideEvent(QHideEvent *event)
+{
+    remember();
+    QWidget::hideEvent(event);
+}
 
 QWidget *WorkbenchWindow::createResults()
 {
@@ -195,11 +243,6 @@ void WorkbenchWindow::orderFocus()
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     m_conditions->firstField()->setFocus();
-}
-
-void WorkbenchWindow::setSurname(const QString &surname)
-{
-    m_conditions->setSurname(surname);
 }
 
 void WorkbenchWindow::generate()

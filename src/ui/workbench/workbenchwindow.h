@@ -3,6 +3,8 @@
 #include "classicnames.h"
 #include "nameconditions.h"
 #include "shortlistentry.h"
+#include "workbenchaccess.h"
+#include "workbenchsettings.h"
 
 #include <QWidget>
 
@@ -17,6 +19,7 @@ class UserDialogs;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QSplitter;
 class QTableView;
 struct SearchOutcome;
 
@@ -32,15 +35,22 @@ public:
 
     // `analyse` runs the site's analysis of a name; `parent` is the main window, which the
     // workbench closes with.
-    WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, Analyse analyse, QWidget *parent);
+    // What the workbench remembers between runs is kept at `settingsPath`; the first time,
+    // with nothing remembered, its conditions start from `start`.
+    WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, Analyse analyse,
+                    const QString &settingsPath, const WorkbenchStart &start, QWidget *parent);
     ~WorkbenchWindow() override;
-
-    void setSurname(const QString &surname);
     // Keeps names on the shortlist, telling the parent what could not be kept.
     void keep(const QList<ShortlistEntry> &entries);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     QWidget *createResults();
+    void restore(const WorkbenchStart &start);
+    void remember() const;
     void orderFocus();
 
     void generate();
@@ -51,6 +61,8 @@ private:
 
     ShortlistStore &m_store;
     UserDialogs &m_dialogs;
+    const WorkbenchSettings m_settings;
+    QString m_settingsProblem; // what could not be restored, told when first shown
     NameConditions m_searched; // the conditions of the search under way or last shown
     int m_searchedCount = 0;   // how many names it was asked for
     // The names of the classics the search under way chooses among, where a drawn name's source
@@ -63,6 +75,7 @@ private:
     SearchRunner *m_search = nullptr;
     DrawnNamesModel *m_drawn = nullptr;
     ShortlistPanel *m_shortlist = nullptr;
+    QSplitter *m_tables = nullptr;
     QLabel *m_count = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancel = nullptr;

@@ -752,14 +752,27 @@ void WorkbenchTest::exportAndImport_bothFormats()
 void WorkbenchTest::analyse_runsTheSiteAnalysisOfAKeptName()
 {
     WorkbenchWindow *workbench = openWorkbench();
-    keepTyped(workbench, {u"陈思彤"_s});
-    byName<QTableView>(workbench, u"候选名单"_s)->selectRow(0);
-    ResultWindowCloser closer(m_fixture->window.get());
+    keepTyped(workbench, {u"陈思彤"_s, u"陈嘉怡"_s});
+    auto *shortlistView = byName<QTableView>(workbench, u"候选名单"_s);
+    shortlistView->selectRow(0);
     command(workbench, u"分析"_s)->click();
-    // The main window's analysis run, titles and all.
-    QCOMPARE(closer.mainTitles, QStringList{u"QuenloNamrix - 分析结果 - [陈思彤]"_s});
+    // The main window's analysis run, its result beside the workbench: nothing waits for it.
+    ResultWindow *result = nullptr;
+    QTRY_VERIFY((result = m_fixture->window->findChild<ResultWindow *>()) && result->isVisible());
+    QCOMPARE(result->windowTitle(), u"QuenloNamrix - 分析结果 - [陈思彤]"_s);
+    QVERIFY(!result->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(m_fixture->window->windowTitle(), u"QuenloNamrix"_s);
     QCOMPARE(workbench->windowTitle(), u"QuenloNamrix - 取名工作台"_s);
+    // The workbench goes on while the result shows: another name, another window.
+    shortlistView->selectionModel()->select(shortlistView->model()->index(1, 0),
+                                            QItemSelectionModel::ClearAndSelect |
+                                                QItemSelectionModel::Rows);
+    command(workbench, u"分析"_s)->click();
+    QTRY_COMPARE(m_fixture->window->findChildren<ResultWindow *>().size(), 2);
+    for (ResultWindow *window : m_fixture->window->findChildren<ResultWindow *>())
+        window->close();
+    QTRY_VERIFY(m_fixture->window->findChildren<ResultWindow *>().isEmpty());
 }
 
 QTEST_MAIN(WorkbenchTest)
