@@ -175,7 +175,7 @@ def standard_forms(variants, levels):
 class Strokes:
     """Kangxi stroke counts (see characterdata.h) and the cross-check of each against Unihan."""
 
-    def __init__(self, unicode_dir, variants, big_five, levels, corrections):
+    def __init__(self, unicode_dir, variants, big_five, levels, corrections, counted_forms):
         self.radical_strokes = required(
             unihan_fields(unicode_dir / "Unihan_RadicalStrokeCounts.txt.bz2", ["kRSKangXi"]),
             "Unihan_RadicalStrokeCounts")["kRSKangXi"]
@@ -222,6 +222,26 @@ class Strokes:
         for forms in list(self.traditional_forms.values()):
             for form in forms:
                 self.form_of.setdefault(form, form)
+        # Where names write a character in another form than the rule picks (征 is a character of
+        # its own, not 徵; 勋 is 勳 in the Kangxi dictionary, where 勛 is a variant), the form
+        # is given in data/kangxiforms.txt. A form Unihan does not list among the traditional
+        # ones must be a variant of one of them.
+        for where, character, form in counted_forms:
+            cp, own = ord(character), ord(form)
+            if cp not in levels:
+                raise DataError(f"{where}: {character} is not in the 通用规范汉字表")
+            known = set(self.traditional_forms[cp]) | {cp}
+            for listed in list(known):
+                for field in ("kSemanticVariant", "kZVariant"):
+                    value = variants[field].get(listed, "")
+                    known.update(int(code[2:].split("<")[0], 16) for code in value.split())
+            if own not in known:
+                raise DataError(f"{where}: Unihan gives {form} as no form of {character}")
+            if self.form_of[cp] == own:
+                raise DataError(f"{where}: {character} counts as {form} already; the line "
+                                "settles nothing")
+            self.form_of[cp] = own
+            self.form_of.setdefault(own, own)
 
         self.corrections = corrections
         self.disagreements = []
@@ -297,6 +317,18 @@ def read_corrections(path):
         unique(where, character, seen, "character")
         corrections[ord(character)] = (where, character, int(count))
     return corrections
+
+
+def read_counted_forms(path):
+    """[(where, character, form)] of data/kangxiforms.txt, each character once."""
+    rows = []
+    seen = set()
+    for where, (character, form, _reason) in data_lines(path, 3):
+        if len(character) != 1 or len(form) != 1:
+            raise DataError(f"{where}: a character and the one form it counts as expected")
+        unique(where, character, seen, "character")
+        rows.append((where, character, form))
+    return rows
 
 
 def data_lines(path, field_count):
@@ -500,12 +532,14 @@ def generate(unicode_dir, data_dir):
     other_mappings = required(unihan_fields(unicode_dir / "Unihan_OtherMappings.txt.bz2",
                                             ["kTGH", "kBigFive"]), "Unihan_OtherMappings")
     variants = required(unihan_fields(unicode_dir / "Unihan_Variants.txt.bz2",
-                                      ["kTraditionalVariant", "kSimplifiedVariant", "kZVariant"]),
+                                      ["kTraditionalVariant", "kSimplifiedVariant", "kZVariant",
+                                       "kSemanticVariant"]),
                         "Unihan_Variants")
     levels = standard_table(other_mappings)
     forms = standard_forms(variants, levels)
     strokes = Strokes(unicode_dir, variants, other_mappings["kBigFive"], levels,
-                      read_corrections(data_dir / "strokecorrections.txt"))
+                      read_corrections(data_dir / "strokecorrections.txt"),
+                      read_counted_forms(data_dir / "kangxiforms.txt"))
 
     any_source_readings = every_reading(readings_fields)
     toned_known = sorted({syllable for rs in any_source_readings.values() for syllable in rs})
