@@ -27,8 +27,8 @@ using TonelessId = std::uint16_t;
 // has no reading (Latin letters, punctuation, rare characters).
 [[nodiscard]] std::span<const SyllableId> allReadings(char32_t character);
 // The readings a name shows for the character outside a surname: the first of allReadings(), or
-// for the pool characters of data/namereadings.txt every reading used in given names, most usual
-// first (乐 lè/yuè).
+// for the name characters of data/namereadings.txt every reading used in given names, most usual
+// first (乐 lè/yuè; 朝 zhāo alone, where allReadings() puts the cháo of 朝代 first).
 [[nodiscard]] std::span<const SyllableId> shownReadings(char32_t character);
 
 // The character's Kangxi stroke count, the count 五格 is reckoned with; 0 when unknown. Known

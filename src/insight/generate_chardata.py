@@ -25,6 +25,7 @@ from pathlib import Path
 READING_SOURCES = ("kTGHZ2013", "kXHC1983", "kHanyuPinyin", "kMandarin")
 HOMOPHONE_CATEGORIES = ("辱骂", "疾病", "身体", "排泄", "粗俗", "不祥", "谐音梗")
 VERDICTS = ("吉", "半吉", "凶")
+GENDERS = ("女", "男", "中")
 NUMERALS = "一二三四五六七八九十"
 # A meaning a tooltip line or a table cell holds without wrapping.
 MAX_GLOSS_LENGTH = 12
@@ -422,21 +423,15 @@ def read_data(data_dir, readings, any_source_readings, toned_known, toneless_kno
             raise DataError(f"{where}: {form} counts as {surname} does already")
         surnames.append((surname, syllables, counts))
 
-    name_readings = []
-    seen = set()
-    for where, (character, pinyin) in data_lines(data_dir / "namereadings.txt", 2):
-        han(where, character, (1,))
-        unique(where, character, seen, "character")
-        syllables = toned_syllables(where, pinyin, toned_known)
-        if len(set(syllables)) != len(syllables):
-            raise DataError(f"{where}: a reading listed twice")
-        name_readings.append((character, syllables))
-
     glosses = []
     seen = set()
-    for where, (character, gloss) in data_lines(data_dir / "glosses.txt", 2):
+    # The pool characters' gender is read by the classics' tables (src/classics); here it only
+    # has to be one of the three.
+    for where, (character, gender, gloss) in data_lines(data_dir / "glosses.txt", 3):
         han(where, character, (1,))
         unique(where, character, seen, "character")
+        if gender not in GENDERS:
+            raise DataError(f"{where}: gender {gender!r} is none of {' '.join(GENDERS)}")
         if len(gloss) > MAX_GLOSS_LENGTH:
             raise DataError(f"{where}: the meaning is longer than {MAX_GLOSS_LENGTH} characters")
         glosses.append((character, gloss))
@@ -447,11 +442,32 @@ def read_data(data_dir, readings, any_source_readings, toned_known, toneless_kno
         if character in seen:
             raise DataError(f"{where}: {character} has its meaning in glosses.txt already")
         unique(where, character, seen, "character")
-        if gender not in ("女", "男", "中"):
-            raise DataError(f"{where}: gender {gender!r} is none of 女 男 中")
+        if gender not in GENDERS:
+            raise DataError(f"{where}: gender {gender!r} is none of {' '.join(GENDERS)}")
         if len(gloss) > MAX_GLOSS_LENGTH:
             raise DataError(f"{where}: the meaning is longer than {MAX_GLOSS_LENGTH} characters")
         glosses.append((character, gloss))
+    name_characters = seen
+
+    name_readings = []
+    seen = set()
+    for where, (character, pinyin) in data_lines(data_dir / "namereadings.txt", 2):
+        han(where, character, (1,))
+        unique(where, character, seen, "character")
+        if character not in name_characters:
+            raise DataError(f"{where}: {character} is in neither glosses.txt nor "
+                            "namecharacters.txt; only a name's characters have name readings")
+        syllables = toned_syllables(where, pinyin, toned_known)
+        if len(set(syllables)) != len(syllables):
+            raise DataError(f"{where}: a reading listed twice")
+        for syllable in syllables:
+            if syllable not in any_source_readings[ord(character)]:
+                raise DataError(f"{where}: Unihan does not read {character} as {syllable}")
+        # A line that shows what would be shown without it is a slip: it hides no choice.
+        if syllables == readings[ord(character)][:1]:
+            raise DataError(f"{where}: {character} shows {syllables[0]} already; the line "
+                            "settles nothing")
+        name_readings.append((character, syllables))
 
     homophones = []
     seen = set()

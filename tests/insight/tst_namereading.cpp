@@ -31,8 +31,8 @@ private Q_SLOTS:
     void surnameLengthOfTypedName();
     void toneMarks_data();
     void toneMarks();
-    void poolPolyphonesShowNameReadings_data();
-    void poolPolyphonesShowNameReadings();
+    void nameCharactersShowNameReadings_data();
+    void nameCharactersShowNameReadings();
     void charactersWithoutReading_data();
     void charactersWithoutReading();
     void homophones_data();
@@ -135,7 +135,7 @@ void NameReadingTest::toneMarks()
     QCOMPARE(readName(u"陈"_s + character, 1).text, u"chén "_s + reading);
 }
 
-void NameReadingTest::poolPolyphonesShowNameReadings_data()
+void NameReadingTest::nameCharactersShowNameReadings_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reading");
@@ -149,9 +149,21 @@ void NameReadingTest::poolPolyphonesShowNameReadings_data()
     QTest::newRow("华 the surname") << u"华明"_s << u"huà míng"_s;
     // Not a pool polyphone: its first reading alone.
     QTest::newRow("长, not in the pools") << u"陈长"_s << u"chén zhǎng"_s;
+    // Characters of the classics' list show the reading of the sense their names mean, where
+    // the customary one is another word's.
+    QTest::newRow("朝 zhāo (朝气), not the cháo of 朝代") << u"陈朝"_s << u"chén zhāo"_s;
+    QTest::newRow("翘 qiáo (翘楚), not qiào") << u"陈翘"_s << u"chén qiáo"_s;
+    QTest::newRow("莞 wǎn (莞尔), not the guǎn of 东莞") << u"陈莞"_s << u"chén wǎn"_s;
+    QTest::newRow("鹄 hú (鸿鹄), not the gǔ of 鹄的") << u"陈鹄"_s << u"chén hú"_s;
+    QTest::newRow("泊 bó (淡泊), not the pō of 湖泊") << u"陈泊"_s << u"chén bó"_s;
+    QTest::newRow("曲 qǔ (乐曲), not the qū of 弯曲") << u"陈曲"_s << u"chén qǔ"_s;
+    QTest::newRow("琢 zhuó (雕琢), not zuó") << u"陈琢"_s << u"chén zhuó"_s;
+    // As surnames they keep their surname readings.
+    QTest::newRow("曲 the surname") << u"曲明"_s << u"qū míng"_s;
+    QTest::newRow("朝 the surname") << u"朝明"_s << u"cháo míng"_s;
 }
 
-void NameReadingTest::poolPolyphonesShowNameReadings()
+void NameReadingTest::nameCharactersShowNameReadings()
 {
     QFETCH(QString, name);
     QFETCH(QString, reading);
