@@ -17,13 +17,18 @@ With --check-strokes nothing is written, and a disagreement fails the run (CTest
 """
 
 import bz2
+import itertools
 import re
 import sys
 import unicodedata
 from pathlib import Path
 
 READING_SOURCES = ("kTGHZ2013", "kXHC1983", "kHanyuPinyin", "kMandarin")
-HOMOPHONE_CATEGORIES = ("辱骂", "疾病", "身体", "排泄", "粗俗", "不祥", "谐音梗")
+HOMOPHONE_CATEGORIES = ("辱骂", "疾病", "身体", "排泄", "粗俗", "不祥", "恶名", "常用词", "谐音梗")
+# What the fourth field of a homophone may keep it to, and its HomophoneReach (insighttables.h):
+# 谐音 only the red mark for a run in the word's tones, 近音 only ever the note, 同音 only the
+# note and only for a run in the word's tones.
+HOMOPHONE_TIERS = {"谐音": "ExactOnly", "近音": "NearOnly", "同音": "SameTonesNote"}
 VERDICTS = ("吉", "半吉", "凶")
 GENDERS = ("女", "男", "中")
 NUMERALS = "一二三四五六七八九十"
@@ -471,7 +476,12 @@ def read_data(data_dir, readings, any_source_readings, toned_known, toneless_kno
 
     homophones = []
     seen = set()
-    for where, (word, pinyin, category) in data_lines(data_dir / "homophones.txt", 3):
+    for where, fields in data_lines(data_dir / "homophones.txt", (3, 4)):
+        word, pinyin, category = fields[:3]
+        # A fourth field keeps the word to less than both tiers (see HOMOPHONE_TIERS).
+        only = fields[3] if len(fields) == 4 else None
+        if only is not None and only not in HOMOPHONE_TIERS:
+            raise DataError(f"{where}: tier {only!r} is none of {' '.join(HOMOPHONE_TIERS)}")
         han(where, word, (2, 3))
         unique(where, word, seen, "word")
         syllables = pinyin.split(" ")
@@ -487,7 +497,7 @@ def read_data(data_dir, readings, any_source_readings, toned_known, toneless_kno
             raise DataError(f"{where}: category {category!r} is none of "
                             f"{' '.join(HOMOPHONE_CATEGORIES)}")
         homophones.append((word, [toneless(s) for s in syllables], [tone(s) for s in syllables],
-                           pinyin, category))
+                           pinyin, category, only))
 
     ordinary = set()
     for where, (word,) in data_lines(data_dir / "ordinarynames.txt", 1):
@@ -658,19 +668,35 @@ def generate(unicode_dir, data_dir):
     emit(numbers_list((f"{{{c}, {{{s}, {n}}}}}" for c, (s, n) in gloss_rows), 6) + "};")
     emit("const std::span<const Gloss> glosses(glossTable);\n")
 
-    homophone_rows = []
-    for word, syllables, tones, pinyin, category in homophones:
+    def homophone_key(toneless_syllables):
         key = 0
-        packed_tones = 0
-        for position, (syllable, syllable_tone) in enumerate(zip(syllables, tones)):
+        for position, syllable in enumerate(toneless_syllables):
             key |= toneless_id[syllable] << (TONELESS_BITS * position)
+        return key
+
+    homophone_rows = []
+    for word, syllables, tones, pinyin, category, only in homophones:
+        packed_tones = 0
+        for position, syllable_tone in enumerate(tones):
             packed_tones |= syllable_tone << (TONE_BITS * position)
-        homophone_rows.append((key, pool.add(word), pool.add(pinyin), pool.add(category),
-                               packed_tones, "true" if word in ordinary else "false"))
+        tier = "HomophoneReach::" + HOMOPHONE_TIERS.get(only, "BothTiers")
+        refs = (pool.add(word), pool.add(pinyin), pool.add(category))
+        ordinary_name = "true" if word in ordinary else "false"
+        key = homophone_key(syllables)
+        homophone_rows.append((key, *refs, packed_tones, ordinary_name, tier, "false"))
+        # A name is looked up under the readings it shows, and a word written with its own
+        # characters may show others than it is said with (秦桧 shows qín guì, 地狱 de yù): it is
+        # found under those as well, for a run written with the word itself only.
+        written_keys = {homophone_key(toneless(s) for s in combination)
+                        for combination in itertools.product(*(shown.get(ord(ch), ())
+                                                               for ch in word))}
+        for written_key in sorted(written_keys - {key}):
+            homophone_rows.append((written_key, *refs, packed_tones, ordinary_name, tier, "true"))
     homophone_rows.sort()
     emit("const Homophone homophoneTable[] = {")
     emit(numbers_list((f"{{{k}, {{{w[0]}, {w[1]}}}, {{{p[0]}, {p[1]}}}, {{{c[0]}, {c[1]}}}, "
-                       f"{t}, {o}}}" for k, w, p, c, t, o in homophone_rows), 2) + "};")
+                       f"{t}, {o}, {r}, {x}}}" for k, w, p, c, t, o, r, x in homophone_rows), 2)
+         + "};")
     emit("const std::span<const Homophone> homophones(homophoneTable);\n")
 
     emit("const NumberVerdict numberVerdicts[81] = {")

@@ -225,7 +225,11 @@ void InsightDataTest::homophonesSoundAsTheirWords()
     const QList<QStringList> entries = dataEntries(u"homophones.txt"_s);
     QVERIFY(!entries.isEmpty());
     for (const QStringList &entry : entries) {
-        QCOMPARE(entry.size(), 3);
+        // The fourth field, where there is one, keeps the word to less than both tiers.
+        QVERIFY2(entry.size() == 3 ||
+                     (entry.size() == 4 &&
+                      QStringList{u"谐音"_s, u"近音"_s, u"同音"_s}.contains(entry[3])),
+                 qPrintable(entry.join(u' ')));
         const QString &word = entry[0];
         const QStringList syllables = entry[1].split(u' ');
         QCOMPARE(syllables.size(), word.size());
