@@ -8,7 +8,7 @@ Each case copies DATA_DIR, changes one file and expects generate() to refuse it.
 once for all of them.
 """
 
-import importlib.util
+import importlib
 import shutil
 import sys
 import tempfile
@@ -37,9 +37,9 @@ CASES = (
 
 
 def load_generator(path):
-    spec = importlib.util.spec_from_file_location("generate_chardata", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    sys.dont_write_bytecode = True  # no cache beside the generator in the source tree
+    sys.path.insert(0, str(Path(path).parent))
+    module = importlib.import_module(Path(path).stem)
     # Every case reads the same Unihan files: once is enough.
     read = module.unihan_fields
     cache = {}
