@@ -107,12 +107,27 @@ def pool_characters(namepools_cpp):
     return pools[0], pools[1]
 
 
-def pool_genders(female, male):
-    """{character: 女/男/中} of the pool characters: a character of one pool suits that pool's
-    gender, one of both pools either."""
-    return {character: ("中" if character in female and character in male
-                        else "女" if character in female else "男")
-            for character in female | male}
+def pool_genders(female, male, glosses_path):
+    """{character: 女/男/中} of the pool characters, from the reviewed gender column of the pools'
+    glosses (src/insight/data/glosses.txt): a pool says what the main window draws for a gender,
+    not what a character suits (安 and 清 are in the male pool only, and suit girls too)."""
+    genders = {}
+    for number, line in enumerate(Path(glosses_path).read_text(encoding="utf-8").splitlines(),
+                                  start=1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        where = f"{glosses_path}:{number}"
+        fields = [unicodedata.normalize("NFC", field) for field in line.split("\t")]
+        if len(fields) != 3 or fields[1] not in GENDERS:
+            raise DataError(f"{where}: character, gender ({' '.join(GENDERS)}) and gloss expected")
+        genders[fields[0]] = fields[1]
+    pools = female | male
+    missing = sorted(pools - set(genders))
+    extra = sorted(set(genders) - pools)
+    if missing or extra:
+        raise DataError(f"{glosses_path}: no gender for {' '.join(missing) or 'none'}; "
+                        f"not a pool character: {' '.join(extra) or 'none'}")
+    return genders
 
 
 def standard_characters(unicode_dir):
@@ -467,7 +482,8 @@ def generate(books, entries, female, male, levels, reviewed):
         raise DataError("too many poems for 16-bit poem numbers")
 
     characters = {character: gender for _, character, gender, _ in entries}
-    for character, gender in pool_genders(female, male).items():
+    glosses = Path(__file__).resolve().parent.parent / "insight" / "data" / "glosses.txt"
+    for character, gender in pool_genders(female, male, glosses).items():
         if character not in POOL_FUNCTION_WORDS:
             characters[character] = gender
     # A level-3 character is one most parents cannot read: no unread name holds it.

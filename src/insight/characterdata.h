@@ -27,13 +27,14 @@ using TonelessId = std::uint16_t;
 // has no reading (Latin letters, punctuation, rare characters).
 [[nodiscard]] std::span<const SyllableId> allReadings(char32_t character);
 // The readings a name shows for the character outside a surname: the first of allReadings(), or
-// for the pool characters of data/namereadings.txt every reading used in given names, most usual
-// first (乐 lè/yuè).
+// for the name characters of data/namereadings.txt every reading used in given names, most usual
+// first (乐 lè/yuè; 朝 zhāo alone, where allReadings() puts the cháo of 朝代 first).
 [[nodiscard]] std::span<const SyllableId> shownReadings(char32_t character);
 
 // The character's Kangxi stroke count, the count 五格 is reckoned with; 0 when unknown. Known
-// for the characters of 通用规范汉字表 and every traditional form Unihan gives them (so for 陳
-// and 靜 as well as 陈 and 静), and for nothing else.
+// for the characters of 通用规范汉字表, every traditional form Unihan gives them (so for 陳
+// and 靜 as well as 陈 and 静) and the forms data/kangxiforms.txt names (淨, 勳), and for nothing
+// else.
 //
 // The count is taken from the character's traditional form:
 // - The form is the character itself unless Unihan gives a kTraditionalVariant. Where it gives
@@ -42,7 +43,11 @@ using TonelessId = std::uint16_t;
 //   traditional character set (kBigFive) are kept if any is, then the most frequent in
 //   traditional text (kFrequency); on a tie the character itself if it is kept, else the first
 //   kept. So 静 counts as 靜 and 陈 as 陳, while 秋, 志, 松 and 才 count as themselves rather
-//   than as 鞦, 誌, 鬆 and 纔. A surname may be written otherwise: see singleSurname().
+//   than as 鞦, 誌, 鬆 and 纔. Where that picks a form that means something else than a name
+//   means by the character, data/kangxiforms.txt names the form: 征 counts as itself (8, not
+//   徵 15), 郁 as itself (13, not 鬱 29), 钟 as 鍾 (17, not the bell 鐘 20), and 净 and 勋 as
+//   the Kangxi dictionary's 淨 (12) and 勳 (16). A surname may be written otherwise: see
+//   singleSurname().
 // - The form's Kangxi radical and residual strokes come from kRSKangXi (its first value); the
 //   count is the strokes the Kangxi dictionary gives the radical by its number (廴 3, 瓦 5,
 //   禸 5, 鬼 10, 鼎 13, 龜 16, which today's counts of those characters do not give) plus the

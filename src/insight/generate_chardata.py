@@ -17,14 +17,20 @@ With --check-strokes nothing is written, and a disagreement fails the run (CTest
 """
 
 import bz2
+import itertools
 import re
 import sys
 import unicodedata
 from pathlib import Path
 
 READING_SOURCES = ("kTGHZ2013", "kXHC1983", "kHanyuPinyin", "kMandarin")
-HOMOPHONE_CATEGORIES = ("辱骂", "疾病", "身体", "排泄", "粗俗", "不祥", "谐音梗")
+HOMOPHONE_CATEGORIES = ("辱骂", "疾病", "身体", "排泄", "粗俗", "不祥", "恶名", "常用词", "谐音梗")
+# What the fourth field of a homophone may keep it to, and its HomophoneReach (insighttables.h):
+# 谐音 only the red mark for a run in the word's tones, 近音 only ever the note, 同音 only the
+# note and only for a run in the word's tones.
+HOMOPHONE_TIERS = {"谐音": "ExactOnly", "近音": "NearOnly", "同音": "SameTonesNote"}
 VERDICTS = ("吉", "半吉", "凶")
+GENDERS = ("女", "男", "中")
 NUMERALS = "一二三四五六七八九十"
 # A meaning a tooltip line or a table cell holds without wrapping.
 MAX_GLOSS_LENGTH = 12
@@ -175,7 +181,7 @@ def standard_forms(variants, levels):
 class Strokes:
     """Kangxi stroke counts (see characterdata.h) and the cross-check of each against Unihan."""
 
-    def __init__(self, unicode_dir, variants, big_five, levels, corrections):
+    def __init__(self, unicode_dir, variants, big_five, levels, corrections, counted_forms):
         self.radical_strokes = required(
             unihan_fields(unicode_dir / "Unihan_RadicalStrokeCounts.txt.bz2", ["kRSKangXi"]),
             "Unihan_RadicalStrokeCounts")["kRSKangXi"]
@@ -222,6 +228,26 @@ class Strokes:
         for forms in list(self.traditional_forms.values()):
             for form in forms:
                 self.form_of.setdefault(form, form)
+        # Where names write a character in another form than the rule picks (征 is a character of
+        # its own, not 徵; 勋 is 勳 in the Kangxi dictionary, where 勛 is a variant), the form
+        # is given in data/kangxiforms.txt. A form Unihan does not list among the traditional
+        # ones must be a variant of one of them.
+        for where, character, form in counted_forms:
+            cp, own = ord(character), ord(form)
+            if cp not in levels:
+                raise DataError(f"{where}: {character} is not in the 通用规范汉字表")
+            known = set(self.traditional_forms[cp]) | {cp}
+            for listed in list(known):
+                for field in ("kSemanticVariant", "kZVariant"):
+                    value = variants[field].get(listed, "")
+                    known.update(int(code[2:].split("<")[0], 16) for code in value.split())
+            if own not in known:
+                raise DataError(f"{where}: Unihan gives {form} as no form of {character}")
+            if self.form_of[cp] == own:
+                raise DataError(f"{where}: {character} counts as {form} already; the line "
+                                "settles nothing")
+            self.form_of[cp] = own
+            self.form_of.setdefault(own, own)
 
         self.corrections = corrections
         self.disagreements = []
@@ -297,6 +323,18 @@ def read_corrections(path):
         unique(where, character, seen, "character")
         corrections[ord(character)] = (where, character, int(count))
     return corrections
+
+
+def read_counted_forms(path):
+    """[(where, character, form)] of data/kangxiforms.txt, each character once."""
+    rows = []
+    seen = set()
+    for where, (character, form, _reason) in data_lines(path, 3):
+        if len(character) != 1 or len(form) != 1:
+            raise DataError(f"{where}: a character and the one form it counts as expected")
+        unique(where, character, seen, "character")
+        rows.append((where, character, form))
+    return rows
 
 
 def data_lines(path, field_count):
@@ -390,21 +428,15 @@ def read_data(data_dir, readings, any_source_readings, toned_known, toneless_kno
             raise DataError(f"{where}: {form} counts as {surname} does already")
         surnames.append((surname, syllables, counts))
 
-    name_readings = []
-    seen = set()
-    for where, (character, pinyin) in data_lines(data_dir / "namereadings.txt", 2):
-        han(where, character, (1,))
-        unique(where, character, seen, "character")
-        syllables = toned_syllables(where, pinyin, toned_known)
-        if len(set(syllables)) != len(syllables):
-            raise DataError(f"{where}: a reading listed twice")
-        name_readings.append((character, syllables))
-
     glosses = []
     seen = set()
-    for where, (character, gloss) in data_lines(data_dir / "glosses.txt", 2):
+    # The pool characters' gender is read by the classics' tables (src/classics); here it only
+    # has to be one of the three.
+    for where, (character, gender, gloss) in data_lines(data_dir / "glosses.txt", 3):
         han(where, character, (1,))
         unique(where, character, seen, "character")
+        if gender not in GENDERS:
+            raise DataError(f"{where}: gender {gender!r} is none of {' '.join(GENDERS)}")
         if len(gloss) > MAX_GLOSS_LENGTH:
             raise DataError(f"{where}: the meaning is longer than {MAX_GLOSS_LENGTH} characters")
         glosses.append((character, gloss))
@@ -415,15 +447,41 @@ def read_data(data_dir, readings, any_source_readings, toned_known, toneless_kno
         if character in seen:
             raise DataError(f"{where}: {character} has its meaning in glosses.txt already")
         unique(where, character, seen, "character")
-        if gender not in ("女", "男", "中"):
-            raise DataError(f"{where}: gender {gender!r} is none of 女 男 中")
+        if gender not in GENDERS:
+            raise DataError(f"{where}: gender {gender!r} is none of {' '.join(GENDERS)}")
         if len(gloss) > MAX_GLOSS_LENGTH:
             raise DataError(f"{where}: the meaning is longer than {MAX_GLOSS_LENGTH} characters")
         glosses.append((character, gloss))
+    name_characters = seen
+
+    name_readings = []
+    seen = set()
+    for where, (character, pinyin) in data_lines(data_dir / "namereadings.txt", 2):
+        han(where, character, (1,))
+        unique(where, character, seen, "character")
+        if character not in name_characters:
+            raise DataError(f"{where}: {character} is in neither glosses.txt nor "
+                            "namecharacters.txt; only a name's characters have name readings")
+        syllables = toned_syllables(where, pinyin, toned_known)
+        if len(set(syllables)) != len(syllables):
+            raise DataError(f"{where}: a reading listed twice")
+        for syllable in syllables:
+            if syllable not in any_source_readings[ord(character)]:
+                raise DataError(f"{where}: Unihan does not read {character} as {syllable}")
+        # A line that shows what would be shown without it is a slip: it hides no choice.
+        if syllables == readings[ord(character)][:1]:
+            raise DataError(f"{where}: {character} shows {syllables[0]} already; the line "
+                            "settles nothing")
+        name_readings.append((character, syllables))
 
     homophones = []
     seen = set()
-    for where, (word, pinyin, category) in data_lines(data_dir / "homophones.txt", 3):
+    for where, fields in data_lines(data_dir / "homophones.txt", (3, 4)):
+        word, pinyin, category = fields[:3]
+        # A fourth field keeps the word to less than both tiers (see HOMOPHONE_TIERS).
+        only = fields[3] if len(fields) == 4 else None
+        if only is not None and only not in HOMOPHONE_TIERS:
+            raise DataError(f"{where}: tier {only!r} is none of {' '.join(HOMOPHONE_TIERS)}")
         han(where, word, (2, 3))
         unique(where, word, seen, "word")
         syllables = pinyin.split(" ")
@@ -439,7 +497,7 @@ def read_data(data_dir, readings, any_source_readings, toned_known, toneless_kno
             raise DataError(f"{where}: category {category!r} is none of "
                             f"{' '.join(HOMOPHONE_CATEGORIES)}")
         homophones.append((word, [toneless(s) for s in syllables], [tone(s) for s in syllables],
-                           pinyin, category))
+                           pinyin, category, only))
 
     ordinary = set()
     for where, (word,) in data_lines(data_dir / "ordinarynames.txt", 1):
@@ -500,12 +558,14 @@ def generate(unicode_dir, data_dir):
     other_mappings = required(unihan_fields(unicode_dir / "Unihan_OtherMappings.txt.bz2",
                                             ["kTGH", "kBigFive"]), "Unihan_OtherMappings")
     variants = required(unihan_fields(unicode_dir / "Unihan_Variants.txt.bz2",
-                                      ["kTraditionalVariant", "kSimplifiedVariant", "kZVariant"]),
+                                      ["kTraditionalVariant", "kSimplifiedVariant", "kZVariant",
+                                       "kSemanticVariant"]),
                         "Unihan_Variants")
     levels = standard_table(other_mappings)
     forms = standard_forms(variants, levels)
     strokes = Strokes(unicode_dir, variants, other_mappings["kBigFive"], levels,
-                      read_corrections(data_dir / "strokecorrections.txt"))
+                      read_corrections(data_dir / "strokecorrections.txt"),
+                      read_counted_forms(data_dir / "kangxiforms.txt"))
 
     any_source_readings = every_reading(readings_fields)
     toned_known = sorted({syllable for rs in any_source_readings.values() for syllable in rs})
@@ -608,19 +668,35 @@ def generate(unicode_dir, data_dir):
     emit(numbers_list((f"{{{c}, {{{s}, {n}}}}}" for c, (s, n) in gloss_rows), 6) + "};")
     emit("const std::span<const Gloss> glosses(glossTable);\n")
 
-    homophone_rows = []
-    for word, syllables, tones, pinyin, category in homophones:
+    def homophone_key(toneless_syllables):
         key = 0
-        packed_tones = 0
-        for position, (syllable, syllable_tone) in enumerate(zip(syllables, tones)):
+        for position, syllable in enumerate(toneless_syllables):
             key |= toneless_id[syllable] << (TONELESS_BITS * position)
+        return key
+
+    homophone_rows = []
+    for word, syllables, tones, pinyin, category, only in homophones:
+        packed_tones = 0
+        for position, syllable_tone in enumerate(tones):
             packed_tones |= syllable_tone << (TONE_BITS * position)
-        homophone_rows.append((key, pool.add(word), pool.add(pinyin), pool.add(category),
-                               packed_tones, "true" if word in ordinary else "false"))
+        tier = "HomophoneReach::" + HOMOPHONE_TIERS.get(only, "BothTiers")
+        refs = (pool.add(word), pool.add(pinyin), pool.add(category))
+        ordinary_name = "true" if word in ordinary else "false"
+        key = homophone_key(syllables)
+        homophone_rows.append((key, *refs, packed_tones, ordinary_name, tier, "false"))
+        # A name is looked up under the readings it shows, and a word written with its own
+        # characters may show others than it is said with (秦桧 shows qín guì, 地狱 de yù): it is
+        # found under those as well, for a run written with the word itself only.
+        written_keys = {homophone_key(toneless(s) for s in combination)
+                        for combination in itertools.product(*(shown.get(ord(ch), ())
+                                                               for ch in word))}
+        for written_key in sorted(written_keys - {key}):
+            homophone_rows.append((written_key, *refs, packed_tones, ordinary_name, tier, "true"))
     homophone_rows.sort()
     emit("const Homophone homophoneTable[] = {")
     emit(numbers_list((f"{{{k}, {{{w[0]}, {w[1]}}}, {{{p[0]}, {p[1]}}}, {{{c[0]}, {c[1]}}}, "
-                       f"{t}, {o}}}" for k, w, p, c, t, o in homophone_rows), 2) + "};")
+                       f"{t}, {o}, {r}, {x}}}" for k, w, p, c, t, o, r, x in homophone_rows), 2)
+         + "};")
     emit("const std::span<const Homophone> homophones(homophoneTable);\n")
 
     emit("const NumberVerdict numberVerdicts[81] = {")

@@ -88,13 +88,23 @@ void addMatches(std::uint32_t key, const NameCharacter *run, const std::uint8_t 
     for (const InsightTables::Homophone &match : std::span(begin, end)) {
         const QStringView word = InsightTables::poolText(match.word);
         HomophoneTier tier = HomophoneTier::Near;
-        if (isTheWordItself(run, length, word)) {
+        const bool written = isTheWordItself(run, length, word);
+        if (match.writtenOnly && !written)
+            continue;
+        if (written) {
             if (match.ordinaryName)
                 continue;
             tier = HomophoneTier::Exact;
         } else if (tonesMatch(match.tones, tones, length)) {
             tier = HomophoneTier::Exact;
         }
+        using InsightTables::HomophoneReach;
+        const bool sameTonesOnly = match.reach == HomophoneReach::ExactOnly ||
+                                   match.reach == HomophoneReach::SameTonesNote;
+        if (sameTonesOnly && tier == HomophoneTier::Near)
+            continue;
+        if (match.reach == HomophoneReach::NearOnly || match.reach == HomophoneReach::SameTonesNote)
+            tier = HomophoneTier::Near;
         const auto known = std::ranges::find_if(
             warnings, [word](const HomophoneWarning &warning) { return warning.word == word; });
         if (known != warnings.end()) {

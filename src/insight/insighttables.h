@@ -81,6 +81,17 @@ struct Gloss
 };
 extern const std::span<const Gloss> glosses; // sorted by character
 
+// Which runs a homophone warns and how: by default a run in the word's tones is red and one in
+// other tones a note; a word may be kept to less where more would mark ordinary names for a weak
+// tease (data/homophones.txt says which and why).
+enum class HomophoneReach : std::uint8_t
+{
+    BothTiers,
+    ExactOnly,     // a run in other tones is not warned
+    NearOnly,      // never more than the note, however close the run
+    SameTonesNote, // only a run in the word's tones, and only the note
+};
+
 // A homophone's tones pack like its key, toneBits each, the first in the lowest bits.
 inline constexpr int toneBits = 3;
 struct Homophone
@@ -91,6 +102,10 @@ struct Homophone
     TextRef category;
     std::uint16_t tones = 0;
     bool ordinaryName = false; // written with its own characters, also an ordinary name
+    HomophoneReach reach = HomophoneReach::BothTiers;
+    // Keyed by the readings the word's own characters show, not by how it is said (秦桧 shows
+    // qín guì): matches only a run written with the word itself.
+    bool writtenOnly = false;
 };
 extern const std::span<const Homophone> homophones; // sorted by key
 

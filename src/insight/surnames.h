@@ -13,7 +13,7 @@
 
 // A character of a surname of the table: its one syllable and its Kangxi strokes, counted in the
 // surname's own form where that is not the character's usual traditional form: 于 3 (not 於 8),
-// 范 11 (not 範 15), 钟 as 鍾 17 (not 鐘 20), 种 9, 郁 13, 干 3, 后 6, 党 10.
+// 范 11 (not 範 15), 种 9 (not 種 14), 干 3, 后 6, 党 10.
 struct SurnameCharacter
 {
     std::span<const SyllableId> reading; // one syllable, in the table

@@ -56,7 +56,11 @@ class ClassicCharactersTest : public QObject
 
 private Q_SLOTS:
     void listedCharactersAreAsListed();
-    void poolCharactersTakeThePools();
+    void poolCharactersTakeTheirReviewedGender();
+    void poolCharacterGenders_data();
+    void poolCharacterGenders();
+    void avoidedCharactersCarryANote_data();
+    void avoidedCharactersCarryANote();
     void everyNameCharacterHasAMeaning();
     void otherCharacters_data();
     void otherCharacters();
@@ -68,7 +72,8 @@ void ClassicCharactersTest::listedCharactersAreAsListed()
 {
     const QList<QStringList> entries =
         dataEntries(u"" NAMRIX_INSIGHT_DATA_DIR "/namecharacters.txt"_s);
-    QVERIFY(entries.size() >= 800);
+    // The list as read, not a file that went missing or lost its lines (798 when written).
+    QVERIFY(entries.size() >= 750);
     const QSet<QString> pools = poolOf(femalePool()) + poolOf(malePool());
     QSet<QString> seen;
     for (const QStringList &entry : entries) {
@@ -86,25 +91,74 @@ void ClassicCharactersTest::listedCharactersAreAsListed()
     }
 }
 
-// A character of the female pool only suits women, of the male pool only men, of both either;
-// the few the books use as function words give no name.
-void ClassicCharactersTest::poolCharactersTakeThePools()
+// A pool character suits the gender the reviewed glosses give it, whichever pool it is in; the
+// few the books use as function words give no name.
+void ClassicCharactersTest::poolCharactersTakeTheirReviewedGender()
 {
-    const QSet<QString> female = poolOf(femalePool());
-    const QSet<QString> male = poolOf(malePool());
-    QCOMPARE((female & male).size(), 4);
-    for (const QString &character : female + male) {
+    const QList<QStringList> entries = dataEntries(u"" NAMRIX_INSIGHT_DATA_DIR "/glosses.txt"_s);
+    QSet<QString> listed;
+    for (const QStringList &entry : entries) {
+        QCOMPARE(entry.size(), 3);
+        const QString &character = entry[0];
+        listed.insert(character);
         const char32_t codePoint = character.at(0).unicode();
         if (functionWords.contains(character)) {
             QVERIFY2(!isClassicNameCharacter(codePoint), qPrintable(character));
             continue;
         }
         QVERIFY2(isClassicNameCharacter(codePoint), qPrintable(character));
-        const SuitedGender expected = !male.contains(character)     ? SuitedGender::Women
-                                      : !female.contains(character) ? SuitedGender::Men
-                                                                    : SuitedGender::Either;
-        QCOMPARE(suitedGender(codePoint), expected);
+        QCOMPARE(suitedGender(codePoint), genderOf(entry[1]));
     }
+    QCOMPARE(listed, poolOf(femalePool()) + poolOf(malePool()));
+}
+
+// Characters of one pool that names of either gender use, and characters that keep their pool's
+// gender.
+void ClassicCharactersTest::poolCharacterGenders_data()
+{
+    QTest::addColumn<QString>("characters");
+    QTest::addColumn<SuitedGender>("gender");
+
+    QTest::newRow("male pool, girls' names too")
+        << u"安清文心思乐星晨子和明天"_s << SuitedGender::Either;
+    QTest::newRow("female pool, boys' names too")
+        << u"羽枫霄澜瑞昭颖云凡嘉聪晓"_s << SuitedGender::Either;
+    QTest::newRow("both pools") << u"华宁小秋"_s << SuitedGender::Either;
+    QTest::newRow("girls' names") << u"婷娟淑黛"_s << SuitedGender::Women;
+    QTest::newRow("boys' names") << u"伟刚毅彪"_s << SuitedGender::Men;
+}
+
+void ClassicCharactersTest::poolCharacterGenders()
+{
+    QFETCH(QString, characters);
+    QFETCH(SuitedGender, gender);
+    for (const QChar character : characters) {
+        QVERIFY2(isClassicNameCharacter(character.unicode()), qPrintable(QString(character)));
+        QVERIFY2(suitedGender(character.unicode()) == gender, qPrintable(QString(character)));
+    }
+}
+
+// Characters parents avoid that stay in the list say why in their meaning, and suit only the
+// child they do not embarrass.
+void ClassicCharactersTest::avoidedCharactersCarryANote_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<SuitedGender>("gender");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("郁, heard as 忧郁") << u"郁"_s << SuitedGender::Either << u"忧郁"_s;
+    QTest::newRow("绿, not for boys") << u"绿"_s << SuitedGender::Women << u"绿帽"_s;
+}
+
+void ClassicCharactersTest::avoidedCharactersCarryANote()
+{
+    QFETCH(QString, character);
+    QFETCH(SuitedGender, gender);
+    QFETCH(QString, note);
+    const char32_t codePoint = character.at(0).unicode();
+    QVERIFY(isClassicNameCharacter(codePoint));
+    QCOMPARE(suitedGender(codePoint), gender);
+    QVERIFY2(gloss(codePoint).contains(note), qPrintable(gloss(codePoint).toString()));
 }
 
 // Whatever character a name from the classics holds, a tooltip has a short meaning to show.
@@ -127,6 +181,26 @@ void ClassicCharactersTest::otherCharacters_data()
     QTest::newRow("a traditional form") << u"雲"_s;
     QTest::newRow("a Latin letter") << u"A"_s;
     QTest::newRow("a pool character used as a function word") << u"之"_s;
+    // Characters parents avoid, for what a child is teased with or what the character also says.
+    QTest::newRow("始, heard as 屎") << u"始"_s;
+    QTest::newRow("浑, as in 浑蛋") << u"浑"_s;
+    QTest::newRow("暮, as in 垂暮") << u"暮"_s;
+    QTest::newRow("杳, as in 杳无音信") << u"杳"_s;
+    QTest::newRow("侯, heard as 猴") << u"侯"_s;
+    QTest::newRow("艾, as in 艾滋") << u"艾"_s;
+    QTest::newRow("梨, heard as 离") << u"梨"_s;
+    QTest::newRow("基, slang") << u"基"_s;
+    QTest::newRow("葩, as in 奇葩") << u"葩"_s;
+    QTest::newRow("蘼, as in 荼蘼") << u"蘼"_s;
+    QTest::newRow("岐, heard as 歧") << u"岐"_s;
+    QTest::newRow("肇, as in 肇事") << u"肇"_s;
+    QTest::newRow("魄, as in 落魄") << u"魄"_s;
+    QTest::newRow("渺, as in 渺小") << u"渺"_s;
+    // Characters most parents cannot read.
+    QTest::newRow("莪") << u"莪"_s;
+    QTest::newRow("缵") << u"缵"_s;
+    QTest::newRow("瑳") << u"瑳"_s;
+    QTest::newRow("宓") << u"宓"_s;
 }
 
 void ClassicCharactersTest::otherCharacters()

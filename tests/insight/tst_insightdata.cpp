@@ -85,7 +85,9 @@ private Q_SLOTS:
     void poolsHaveTheirCharacters();
     void glossesCoverThePools();
     void glossesAreForPoolCharactersOnly();
-    void nameReadingsArePoolPolyphones();
+    void reviewedGlosses_data();
+    void reviewedGlosses();
+    void nameReadingsAreForNameCharacters();
     void surnamesReadAsListed();
     void homophonesSoundAsTheirWords();
     void ordinaryNamesAreHomophoneWords();
@@ -112,31 +114,85 @@ void InsightDataTest::glossesCoverThePools()
 
 void InsightDataTest::glossesAreForPoolCharactersOnly()
 {
+    // Each pool character once, with the gender it suits (the classics read it) and its meaning.
     const QList<QStringList> entries = dataEntries(u"glosses.txt"_s);
-    QVERIFY(!entries.isEmpty());
     const QSet<QString> pool = poolCharacters();
+    QSet<QString> listed;
     for (const QStringList &entry : entries) {
-        QCOMPARE(entry.size(), 2);
+        QCOMPARE(entry.size(), 3);
         QVERIFY2(pool.contains(entry[0]), qPrintable(entry[0] + u" is no pool character"_s));
-        QVERIFY2(entry[1].size() <= maxGlossLength, qPrintable(entry.join(u' ')));
+        QVERIFY2(!listed.contains(entry[0]), qPrintable(entry[0] + u" listed twice"_s));
+        listed.insert(entry[0]);
+        QVERIFY2((QStringList{u"女"_s, u"男"_s, u"中"_s}.contains(entry[1])),
+                 qPrintable(entry.join(u' ')));
+        QVERIFY2(entry[2].size() <= maxGlossLength, qPrintable(entry.join(u' ')));
+        QCOMPARE(gloss(codePointOf(entry[0])).toString(), entry[2]);
     }
+    QCOMPARE(listed, pool);
 }
 
-void InsightDataTest::nameReadingsArePoolPolyphones()
+// Meanings put right in review: each leads with a sense names draw on, and keeps no sense or
+// remark the review took out. A character that left the list has no meaning at all.
+void InsightDataTest::reviewedGlosses_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("leading"); // what the meaning starts with
+    QTest::addColumn<QString>("holding"); // what it says somewhere
+    QTest::addColumn<QString>("lacking"); // what it no longer says
+
+    QTest::newRow("郁, the 郁 of 郁郁乎文") << u"郁"_s << u"文采盛"_s << u"忧郁"_s << u"浓郁"_s;
+    QTest::newRow("芹, 采芹 not 芹献") << u"芹"_s << u"水芹"_s << u"采芹"_s << u"芹献"_s;
+    QTest::newRow("攸, 悠远 before the function word")
+        << u"攸"_s << u"悠远"_s << u"攸关"_s << QString();
+    QTest::newRow("楚, 楚楚 and 翘楚") << u"楚"_s << u"楚楚"_s << u"翘楚"_s << u"清楚"_s;
+    QTest::newRow("虞, 安乐 not 料想") << u"虞"_s << u"安乐"_s << u"舜"_s << u"料想"_s;
+    QTest::newRow("绿, a note for boys") << u"绿"_s << u"绿色"_s << u"绿帽"_s << QString();
+    QTest::newRow("宁, no city") << u"宁"_s << u"安宁"_s << QString() << u"南京"_s;
+    QTest::newRow("蓉, no city") << u"蓉"_s << u"芙蓉"_s << QString() << u"成都"_s;
+    QTest::newRow("榕, no city") << u"榕"_s << u"榕树"_s << QString() << u"福州"_s;
+    QTest::newRow("娜, a meaning") << u"娜"_s << u"柔美"_s << u"婀娜"_s << u"名用字"_s;
+    QTest::newRow("娅, a meaning") << u"娅"_s << u"姻亲"_s << u"姻娅"_s << u"名用字"_s;
+    QTest::newRow("婕, a consort's rank") << u"婕"_s << u"婕妤"_s << u"妃嫔"_s << u"女官"_s;
+    QTest::newRow("莎, 莎草 and the shā of names")
+        << u"莎"_s << u"莎草"_s << u"莎莎"_s << u"译音"_s;
+    QTest::newRow("轮, 美轮美奂") << u"轮"_s << u"车轮"_s << u"美轮美奂"_s << u"轮流"_s;
+    QTest::newRow("亚, 次一等 before the continent")
+        << u"亚"_s << u"次一等"_s << u"亚洲"_s << QString();
+    QTest::newRow("莪 left the list") << u"莪"_s << QString() << QString() << u"香草"_s;
+    QTest::newRow("葩 left the list") << u"葩"_s << QString() << QString() << u"奇葩"_s;
+}
+
+void InsightDataTest::reviewedGlosses()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, leading);
+    QFETCH(QString, holding);
+    QFETCH(QString, lacking);
+    const QString meaning = gloss(codePointOf(character)).toString();
+    QCOMPARE(meaning.isEmpty(), leading.isEmpty());
+    QVERIFY2(meaning.startsWith(leading), qPrintable(meaning));
+    QVERIFY2(meaning.contains(holding), qPrintable(meaning));
+    if (!lacking.isEmpty())
+        QVERIFY2(!meaning.contains(lacking), qPrintable(meaning));
+    QVERIFY2(meaning.size() <= maxGlossLength, qPrintable(meaning));
+}
+
+void InsightDataTest::nameReadingsAreForNameCharacters()
 {
     const QList<QStringList> entries = dataEntries(u"namereadings.txt"_s);
     QVERIFY(!entries.isEmpty());
-    const QSet<QString> pool = poolCharacters();
     for (const QStringList &entry : entries) {
         QCOMPARE(entry.size(), 2);
         const QString &character = entry[0];
         const QStringList readings = entry[1].split(u' ');
-        QVERIFY2(pool.contains(character), qPrintable(character + u" is no pool character"_s));
-        // A character with one name reading needs no line: its customary reading already comes
-        // first.
-        QVERIFY2(readings.size() >= 2,
-                 qPrintable(entry.join(u' ') + u": one reading, no choice to show"_s));
         const char32_t codePoint = codePointOf(character);
+        // A pool character or one of the classics' list: the characters a name is offered with.
+        QVERIFY2(!gloss(codePoint).isEmpty(),
+                 qPrintable(character + u" is no character a name is offered with"_s));
+        // A line with one reading puts another first than the customary one; otherwise it
+        // would change nothing.
+        QVERIFY2(readings.size() >= 2 || texts(allReadings(codePoint)).value(0) != readings[0],
+                 qPrintable(entry.join(u' ') + u": shown so without the line"_s));
         const QStringList known = texts(allReadings(codePoint));
         for (const QString &reading : readings) {
             QVERIFY2(known.contains(reading), qPrintable(character + u' ' + reading +
@@ -169,7 +225,11 @@ void InsightDataTest::homophonesSoundAsTheirWords()
     const QList<QStringList> entries = dataEntries(u"homophones.txt"_s);
     QVERIFY(!entries.isEmpty());
     for (const QStringList &entry : entries) {
-        QCOMPARE(entry.size(), 3);
+        // The fourth field, where there is one, keeps the word to less than both tiers.
+        QVERIFY2(entry.size() == 3 ||
+                     (entry.size() == 4 &&
+                      QStringList{u"谐音"_s, u"近音"_s, u"同音"_s}.contains(entry[3])),
+                 qPrintable(entry.join(u' ')));
         const QString &word = entry[0];
         const QStringList syllables = entry[1].split(u' ');
         QCOMPARE(syllables.size(), word.size());

@@ -106,6 +106,18 @@ void KangxiStrokesTest::strokes_data()
     QTest::newRow("志, not 誌") << u"志"_s << 7;
     QTest::newRow("松, not 鬆") << u"松"_s << 8;
     QTest::newRow("家, not 傢") << u"家"_s << 10;
+    // Where the rule picks a form that means another word, the one a name means.
+    QTest::newRow("征 itself, not 徵") << u"征"_s << 8;
+    QTest::newRow("郁 itself (郁郁乎文), not 鬱") << u"郁"_s << 13;
+    QTest::newRow("钟 as 鍾, not the bell 鐘") << u"钟"_s << 17;
+    QTest::newRow("净 as 淨, not 凈") << u"净"_s << 12;
+    QTest::newRow("勋 as 勳, not 勛") << u"勋"_s << 16;
+    // The other forms, typed, still count as written.
+    QTest::newRow("徵") << u"徵"_s << 15;
+    QTest::newRow("鬱") << u"鬱"_s << 29;
+    QTest::newRow("鐘") << u"鐘"_s << 20;
+    QTest::newRow("淨, a form only the Kangxi entry names") << u"淨"_s << 12;
+    QTest::newRow("凈") << u"凈"_s << 10;
 
     QTest::newRow("beyond the BMP") << u"\U00020164"_s << 11;
     // Outside the standard table, counted as the table character's traditional form.
@@ -136,9 +148,7 @@ void KangxiStrokesTest::surnamesInTheirOwnForm_data()
 
     QTest::newRow("于, not 於") << u"于"_s << QList<int>{3} << 8;
     QTest::newRow("范, not 範") << u"范"_s << QList<int>{11} << 15;
-    QTest::newRow("钟 as 鍾, not 鐘") << u"钟"_s << QList<int>{17} << 20;
     QTest::newRow("种, not 種") << u"种"_s << QList<int>{9} << 14;
-    QTest::newRow("郁, not 鬱") << u"郁"_s << QList<int>{13} << 29;
     QTest::newRow("干, not 幹") << u"干"_s << QList<int>{3} << 13;
     QTest::newRow("后, not 後") << u"后"_s << QList<int>{6} << 9;
     QTest::newRow("党, not 黨") << u"党"_s << QList<int>{10} << 20;
@@ -146,9 +156,11 @@ void KangxiStrokesTest::surnamesInTheirOwnForm_data()
     QTest::newRow("万 alone as 萬") << u"万"_s << QList<int>{15} << 15;
     QTest::newRow("叶 as 葉") << u"叶"_s << QList<int>{15} << 15;
     QTest::newRow("陈 as 陳, no surname entry") << u"陈"_s << QList<int>{16} << 16;
+    QTest::newRow("钟 as 鍾, as in a given name") << u"钟"_s << QList<int>{17} << 17;
+    QTest::newRow("郁 itself, as in a given name") << u"郁"_s << QList<int>{13} << 13;
     QTest::newRow("万俟: 万 itself") << u"万俟"_s << QList<int>{3, 9} << 15;
     QTest::newRow("澹台: 臺") << u"澹台"_s << QList<int>{17, 14} << 17;
-    QTest::newRow("钟离: 鍾離") << u"钟离"_s << QList<int>{17, 19} << 20;
+    QTest::newRow("钟离 as 鍾離") << u"钟离"_s << QList<int>{17, 19} << 17;
     QTest::newRow("欧阳 as 歐陽") << u"欧阳"_s << QList<int>{15, 17} << 15;
 }
 

@@ -31,8 +31,8 @@ private Q_SLOTS:
     void surnameLengthOfTypedName();
     void toneMarks_data();
     void toneMarks();
-    void poolPolyphonesShowNameReadings_data();
-    void poolPolyphonesShowNameReadings();
+    void nameCharactersShowNameReadings_data();
+    void nameCharactersShowNameReadings();
     void charactersWithoutReading_data();
     void charactersWithoutReading();
     void homophones_data();
@@ -135,7 +135,7 @@ void NameReadingTest::toneMarks()
     QCOMPARE(readName(u"陈"_s + character, 1).text, u"chén "_s + reading);
 }
 
-void NameReadingTest::poolPolyphonesShowNameReadings_data()
+void NameReadingTest::nameCharactersShowNameReadings_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reading");
@@ -149,9 +149,21 @@ void NameReadingTest::poolPolyphonesShowNameReadings_data()
     QTest::newRow("华 the surname") << u"华明"_s << u"huà míng"_s;
     // Not a pool polyphone: its first reading alone.
     QTest::newRow("长, not in the pools") << u"陈长"_s << u"chén zhǎng"_s;
+    // Characters of the classics' list show the reading of the sense their names mean, where
+    // the customary one is another word's.
+    QTest::newRow("朝 zhāo (朝气), not the cháo of 朝代") << u"陈朝"_s << u"chén zhāo"_s;
+    QTest::newRow("翘 qiáo (翘楚), not qiào") << u"陈翘"_s << u"chén qiáo"_s;
+    QTest::newRow("莞 wǎn (莞尔), not the guǎn of 东莞") << u"陈莞"_s << u"chén wǎn"_s;
+    QTest::newRow("鹄 hú (鸿鹄), not the gǔ of 鹄的") << u"陈鹄"_s << u"chén hú"_s;
+    QTest::newRow("泊 bó (淡泊), not the pō of 湖泊") << u"陈泊"_s << u"chén bó"_s;
+    QTest::newRow("曲 qǔ (乐曲), not the qū of 弯曲") << u"陈曲"_s << u"chén qǔ"_s;
+    QTest::newRow("琢 zhuó (雕琢), not zuó") << u"陈琢"_s << u"chén zhuó"_s;
+    // As surnames they keep their surname readings.
+    QTest::newRow("曲 the surname") << u"曲明"_s << u"qū míng"_s;
+    QTest::newRow("朝 the surname") << u"朝明"_s << u"cháo míng"_s;
 }
 
-void NameReadingTest::poolPolyphonesShowNameReadings()
+void NameReadingTest::nameCharactersShowNameReadings()
 {
     QFETCH(QString, name);
     QFETCH(QString, reading);
@@ -238,6 +250,116 @@ void NameReadingTest::homophones_data()
     QTest::newRow("the word itself") << u"陈阳痿"_s << qsizetype{1} << QStringList{u"阳痿 谐音"_s};
     // 孙子 is also an ordinary name.
     QTest::newRow("孙子涵") << u"孙子涵"_s << qsizetype{1} << QStringList{};
+    // Each added word with its example, and names a tone or a syllable away.
+    QTest::newRow("狐狸, 胡莉") << u"胡莉"_s << qsizetype{1} << QStringList{u"狐狸 谐音"_s};
+    QTest::newRow("狐狸, the neutral li after any tone")
+        << u"胡力"_s << qsizetype{1} << QStringList{u"狐狸 谐音"_s};
+    QTest::newRow("狐狸 and 狐狸精")
+        << u"胡丽晶"_s << qsizetype{1} << QStringList{u"狐狸 谐音"_s, u"狐狸精 谐音"_s};
+    QTest::newRow("狐狸, a syllable away") << u"胡兰"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("杀猪, 莎珠") << u"陈莎珠"_s << qsizetype{1} << QStringList{u"杀猪 谐音"_s};
+    QTest::newRow("杀猪, a tone away")
+        << u"陈莎竹"_s << qsizetype{1} << QStringList{u"杀猪 近音"_s};
+    QTest::newRow("屎蛋, 始旦") << u"陈始旦"_s << qsizetype{1} << QStringList{u"屎蛋 谐音"_s};
+    QTest::newRow("屎蛋, a tone away") << u"史丹"_s << qsizetype{1} << QStringList{u"屎蛋 近音"_s};
+    QTest::newRow("屎蛋, a syllable away") << u"史明"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("猪肉, 朱柔 a tone away")
+        << u"朱柔"_s << qsizetype{1} << QStringList{u"猪肉 近音"_s};
+    QTest::newRow("猪肉, a syllable away") << u"朱蓉"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("菊花, 菊华 a tone away")
+        << u"陈菊华"_s << qsizetype{1} << QStringList{u"菊花 近音"_s};
+    QTest::newRow("菊花 written so") << u"陈菊花"_s << qsizetype{1} << QStringList{u"菊花 谐音"_s};
+    QTest::newRow("菊花, a syllable away") << u"陈菊英"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("菜花, 蔡华 a tone away")
+        << u"蔡华"_s << qsizetype{1} << QStringList{u"菜花 近音"_s};
+    QTest::newRow("菜花, a syllable away") << u"蔡明"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("没戏, 眉希 a tone away")
+        << u"陈眉希"_s << qsizetype{1} << QStringList{u"没戏 近音"_s};
+    QTest::newRow("没戏, a syllable away") << u"陈美琪"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("真蠢, 真春 a tone away")
+        << u"陈真春"_s << qsizetype{1} << QStringList{u"真蠢 近音"_s};
+    QTest::newRow("真蠢, a syllable away") << u"陈真秀"_s << qsizetype{1} << QStringList{};
+    // 无良, 无义, 无信, 无情 and 无礼 mark only a name said exactly so.
+    QTest::newRow("无良, 吴良") << u"吴良"_s << qsizetype{1} << QStringList{u"无良 谐音"_s};
+    QTest::newRow("无良, 吴亮 a tone away") << u"吴亮"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("无义, 吴毅") << u"吴毅"_s << qsizetype{1} << QStringList{u"无义 谐音"_s};
+    QTest::newRow("无义, 吴怡 a tone away") << u"吴怡"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("无信, 吴信") << u"吴信"_s << qsizetype{1} << QStringList{u"无信 谐音"_s};
+    QTest::newRow("无信, 吴馨 a tone away") << u"吴馨"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("无情, 吴晴") << u"吴晴"_s << qsizetype{1} << QStringList{u"无情 谐音"_s};
+    QTest::newRow("无情, 吴青 a tone away") << u"吴青"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("无礼, 吴礼") << u"吴礼"_s << qsizetype{1} << QStringList{u"无礼 谐音"_s};
+    QTest::newRow("无礼, 吴莉 a tone away") << u"吴莉"_s << qsizetype{1} << QStringList{};
+    // 无知 is never more than a note.
+    QTest::newRow("无知, 吴芝 in its tones")
+        << u"吴芝"_s << qsizetype{1} << QStringList{u"无知 近音"_s};
+    QTest::newRow("无知, 吴志 a tone away")
+        << u"吴志"_s << qsizetype{1} << QStringList{u"无知 近音"_s};
+    QTest::newRow("无知 written so") << u"陈无知"_s << qsizetype{1} << QStringList{u"无知 近音"_s};
+    QTest::newRow("无知, a syllable away") << u"吴明"_s << qsizetype{1} << QStringList{};
+    // The notorious: a name written or said as one of them.
+    QTest::newRow("黄世仁") << u"黄世仁"_s << qsizetype{1} << QStringList{u"黄世仁 谐音"_s};
+    QTest::newRow("黄世仁, said so")
+        << u"黄士仁"_s << qsizetype{1} << QStringList{u"黄世仁 谐音"_s};
+    QTest::newRow("黄世仁, a tone away")
+        << u"黄时仁"_s << qsizetype{1} << QStringList{u"黄世仁 近音"_s};
+    QTest::newRow("黄世仁, a syllable away") << u"黄世龙"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("李莲英") << u"李莲英"_s << qsizetype{1} << QStringList{u"李莲英 谐音"_s};
+    QTest::newRow("李莲英, a tone away")
+        << u"李莲颖"_s << qsizetype{1} << QStringList{u"李莲英 近音"_s};
+    QTest::newRow("李莲英, a syllable away") << u"李莲花"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("秦桧 written so, though 桧 reads guì")
+        << u"秦桧"_s << qsizetype{1} << QStringList{u"秦桧 谐音"_s};
+    QTest::newRow("秦桧, said so") << u"秦慧"_s << qsizetype{1} << QStringList{u"秦桧 谐音"_s};
+    QTest::newRow("秦桧, a tone away") << u"秦辉"_s << qsizetype{1} << QStringList{u"秦桧 近音"_s};
+    QTest::newRow("秦桧, a syllable away") << u"秦明"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("陈世美") << u"陈世美"_s << qsizetype{1} << QStringList{u"陈世美 谐音"_s};
+    QTest::newRow("陈世美, a tone away")
+        << u"陈世梅"_s << qsizetype{1} << QStringList{u"陈世美 近音"_s};
+    QTest::newRow("陈世美, a syllable away") << u"陈世明"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("潘金莲") << u"潘金莲"_s << qsizetype{1} << QStringList{u"潘金莲 谐音"_s};
+    QTest::newRow("潘金莲, a tone away")
+        << u"潘锦莲"_s << qsizetype{1} << QStringList{u"潘金莲 近音"_s};
+    QTest::newRow("潘金莲, a syllable away") << u"潘金凤"_s << qsizetype{1} << QStringList{};
+    // Ordinary words a name is heard as: a note at most.
+    QTest::newRow("行政, 兴政 a tone away")
+        << u"陈兴政"_s << qsizetype{1} << QStringList{u"行政 近音"_s};
+    QTest::newRow("行政, a syllable away") << u"陈兴国"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("冰镇, 冰珍 a tone away")
+        << u"陈冰珍"_s << qsizetype{1} << QStringList{u"冰镇 近音"_s};
+    QTest::newRow("冰镇, in its tones")
+        << u"陈冰振"_s << qsizetype{1} << QStringList{u"冰镇 近音"_s};
+    QTest::newRow("冰镇, a syllable away") << u"陈冰清"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("晕晕, 韵韵 in other tones")
+        << u"陈韵韵"_s << qsizetype{1} << QStringList{u"晕晕 近音"_s};
+    QTest::newRow("晕晕, a syllable away") << u"陈韵文"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("太子, 泰子 in its tones")
+        << u"陈泰子"_s << qsizetype{1} << QStringList{u"太子 近音"_s};
+    QTest::newRow("太子 in other tones is not heard as it")
+        << u"陈泰姿"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("馋馋, 婵婵 in its tones")
+        << u"陈婵婵"_s << qsizetype{1} << QStringList{u"馋馋 近音"_s};
+    QTest::newRow("馋馋, a syllable away") << u"陈婵娟"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("利乐, 力乐 in its tones")
+        << u"陈力乐"_s << qsizetype{1} << QStringList{u"利乐 近音"_s};
+    QTest::newRow("利乐 written so") << u"陈利乐"_s << qsizetype{1} << QStringList{u"利乐 近音"_s};
+    QTest::newRow("利乐 in other tones is not heard as it")
+        << u"李乐"_s << qsizetype{1} << QStringList{};
+    // Kept to the red mark: an ordinary name in other tones gets no note.
+    QTest::newRow("痢疾, said so") << u"陈莉姬"_s << qsizetype{1} << QStringList{u"痢疾 谐音"_s};
+    QTest::newRow("痢疾, 李姬 in other tones") << u"李姬"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("黄疸, 黄丹 in another tone") << u"黄丹"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("尸骨, 世固 in other tones") << u"陈世固"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("胃癌, 薇爱 in other tones") << u"陈薇爱"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("死囚, 思秋 in other tones") << u"陈思秋"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("死刑, 思行 in other tones") << u"陈思行"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("无福, 吴馥 in another tone") << u"吴馥"_s << qsizetype{1} << QStringList{};
+    QTest::newRow("无德, 武德 in another tone") << u"陈武德"_s << qsizetype{1} << QStringList{};
+    // The notes that stay.
+    QTest::newRow("淋病, 琳冰 in another tone")
+        << u"陈琳冰"_s << qsizetype{1} << QStringList{u"淋病 近音"_s};
+    QTest::newRow("死人, 思仁 in another tone")
+        << u"陈思仁"_s << qsizetype{1} << QStringList{u"死人 近音"_s};
 }
 
 void NameReadingTest::homophones()
