@@ -18,7 +18,7 @@ enum class SuitedGender : std::uint8_t
 [[nodiscard]] bool isClassicNameCharacter(char32_t character);
 
 // The gender the character suits as a given name: from the reviewed list, or for a pool
-// character from the pools (the female pool only 女, the male pool only 男, both 中). Either for a
-// character a name from the classics cannot hold.
+// character from its reviewed gender (src/insight/data/glosses.txt). Either for a character a name
+// from the classics cannot hold.
 [[nodiscard]] SuitedGender suitedGender(char32_t character);
 

@@ -13,11 +13,11 @@ from the repository.
 
 POETRY_DIR is the folder scripts/fetch-poetry.sh extracts the package into; OPENCC is the opencc
 program; DATA_DIR is src/classics/data, holding the reviewed corrections of the package
-(corrections.txt) and the reviewed names (reviewednames.txt). --check validates the character list against the books and prints how many of its
-characters each book holds.
+(corrections.txt) and the reviewed names (reviewednames.txt). --check validates the character
+list against the books and prints how many of its characters each book holds.
 
-read_name_characters() reads and validates the list's own format; pool_genders() derives the
-gender of the pool characters. A malformed or unfit entry stops the build with FILE:LINE and what
+read_name_characters() reads and validates the list's own format; pool_genders() reads the
+reviewed gender of the pool characters. A malformed or unfit entry stops the build with FILE:LINE and what
 is wrong.
 """
 
@@ -228,10 +228,19 @@ def apply_corrections(book, number, poem, corrections):
             poem[field] = right
 
 
+OPENING_QUOTES = "“‘「『"
+
+
 def ended(sentence):
-    """The sentence with ASCII ? and ! as the full-width marks, and a 。 where it stops without
-    any mark (the package leaves the lines of 九歌 bare)."""
+    """The sentence with ASCII ? and ! as the full-width marks, a 。 where it stops without any
+    mark (the package leaves the lines of 九歌 bare), and without a quotation mark whose partner is
+    in another sentence: the window quotes the line, and "自令放为？”" would end in two marks."""
     sentence = sentence.replace("?", "？").replace("!", "！")
+    for opening, closing in zip(OPENING_QUOTES, CLOSING_QUOTES):
+        if sentence.endswith(closing) and opening not in sentence:
+            sentence = sentence[:-1]
+        if sentence.startswith(opening) and closing not in sentence:
+            sentence = sentence[1:]
     if sentence and sentence[-1].isalpha():
         sentence += "。"
     return sentence
@@ -321,7 +330,7 @@ def check_name_characters(entries, female, male, levels, characters_of_books):
     for where, character, _, _ in entries:
         if character in pools:
             raise DataError(f"{where}: {character} is a pool character; its meaning lives with "
-                            "the pools' glosses and its gender comes from the pools")
+                            "the pools' glosses, with its gender")
         if character not in levels:
             raise DataError(f"{where}: {character} is not in the 通用规范汉字表")
         if character not in in_books:

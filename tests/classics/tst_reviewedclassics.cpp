@@ -204,7 +204,9 @@ void ReviewedClassicsTest::packageErrorsPutRight()
         QCOMPARE(linesHolding(wrong), QStringList());
 }
 
-// A line ends in its mark: 。？！ or a closing quote, never bare, never an ASCII ? or !.
+// A line ends in its mark: 。？！ or a closing quote, never bare, never an ASCII ? or !, and holds
+// no quotation mark whose partner is in another line (the window quotes the line: 屈原's
+// "自令放为？”" would show two closing marks).
 void ReviewedClassicsTest::linesEndCleanly()
 {
     using namespace ClassicsTables;
@@ -212,7 +214,10 @@ void ReviewedClassicsTest::linesEndCleanly()
         const QStringView shown = poolText({line.start, line.length});
         QVERIFY2(!shown.back().isLetter(), qPrintable(shown.toString()));
         QVERIFY2(!shown.contains(u'?') && !shown.contains(u'!'), qPrintable(shown.toString()));
+        QVERIFY2(!shown.endsWith(u'”') || shown.contains(u'“'), qPrintable(shown.toString()));
+        QVERIFY2(!shown.startsWith(u'“') || shown.contains(u'”'), qPrintable(shown.toString()));
     }
+    QCOMPARE(linesHolding(u"自令放为"_s), QStringList{u"屈原《渔父》何故深思高举，自令放为？"_s});
 }
 
 std::unique_ptr<QObject> makeReviewedClassicsTest()

@@ -28,12 +28,14 @@ struct MainWindowFixture
 {
     // The workbench keeps its shortlist at `shortlistPath`, by default in a folder of the fixture's
     // own: two fixtures given one path are two copies of the program open at once.
+    // The workbench's settings likewise, at `settingsPath`.
     explicit MainWindowFixture(AnalysisSettings settings = unreachableSite(),
-                               const QString &shortlistPath = {})
+                               const QString &shortlistPath = {}, const QString &settingsPath = {})
         : workbench(state, dialogs, settings,
                     shortlistPath.isEmpty() ? dataFolder.filePath(QStringLiteral("shortlist.json"))
                                             : shortlistPath,
-                    dataFolder.filePath(QStringLiteral("workbench.ini"))),
+                    settingsPath.isEmpty() ? dataFolder.filePath(QStringLiteral("workbench.ini"))
+                                           : settingsPath),
           window(std::make_unique<MainWindow>(state, dialogs, std::move(settings), workbench))
     {
         workbench.attachTo(*window);

@@ -133,9 +133,10 @@ ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(parent)
     addRow(u"性别(&G)"_s, m_gender);
     addRow(u"名字字数(&L)"_s, m_length);
     addRow(u"字辈(&Z)"_s, m_generation);
-    addRow(u"字辈位置(&W)"_s, m_generationPlace);
+    // What is wrong with the 字辈 shows under it, not under its place.
     m_generationProblem = addProblemLabel(u"generationProblem"_s);
     form->addRow(QString(), m_generationProblem);
+    addRow(u"字辈位置(&W)"_s, m_generationPlace);
     addRow(u"排除用字(&X)"_s, m_excluded);
     m_excludedProblem = addProblemLabel(u"excludedProblem"_s);
     form->addRow(QString(), m_excludedProblem);

@@ -79,6 +79,9 @@ QVariant DrawnNamesModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         if (index.column() == Kept)
             return kept ? u"已加入候选名单"_s : u"未加入候选名单"_s;
+        // An empty cell is heard as what it means.
+        if (index.column() == Hints && description.hints.isEmpty())
+            return u"没有提示"_s;
         return {};
     case Qt::ForegroundRole:
         if (index.column() == Hints && description.hasTease)

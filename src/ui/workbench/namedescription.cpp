@@ -17,9 +17,12 @@ NameDescription describeName(QStringView name, qsizetype surnameLength)
     if (insight.grids) {
         const Grid &total = insight.grids->total;
         description.totalGrid = total.number;
+        const int rank = total.verdict == Verdict::Good ? 0 : total.verdict == Verdict::Bad ? 2 : 1;
+        description.totalGridOrder = rank * 1000 + total.number;
         description.totalText = u"%1（%2）"_s.arg(total.number).arg(verdictName(total.verdict));
     } else {
         description.totalText = u"—"_s;
+        description.totalGridOrder = 3 * 1000;
     }
 
     QStringList hints;

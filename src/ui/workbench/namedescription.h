@@ -10,6 +10,9 @@ struct NameDescription
 {
     QString reading;       // 拼音, as the names list paints it
     int totalGrid = 0;     // 总格, 0 when it cannot be reckoned
+    // How 总格 sorts: 吉 first, then 半吉, then 凶, then names it cannot be reckoned for; by the
+    // number within each.
+    int totalGridOrder = 0;
     QString totalText;     // "24（吉）", or "—"
     QString hints;         // 提示: the words it sounds like, characters registration may refuse
     bool hasTease = false; // a 谐音 (same tones) among the hints, shown as a warning

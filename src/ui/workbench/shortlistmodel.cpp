@@ -95,7 +95,7 @@ QVariant ShortlistModel::data(const QModelIndex &index, int role) const
         case Reading:
             return describedAt(index.row()).readingKey;
         case TotalGrid:
-            return descriptionOf(index.row()).totalGrid;
+            return descriptionOf(index.row()).totalGridOrder;
         case Added:
             return entry.added;
         default:
@@ -108,6 +108,11 @@ QVariant ShortlistModel::data(const QModelIndex &index, int role) const
             details += u"\n备注 "_s + entry.note;
         return details;
     }
+    case Qt::AccessibleTextRole:
+        // An empty cell is heard as what it means.
+        if (index.column() == Hints && descriptionOf(index.row()).hints.isEmpty())
+            return u"没有提示"_s;
+        return {};
     case Qt::ForegroundRole:
         if (index.column() == Hints && descriptionOf(index.row()).hasTease)
             return warningTextColour(QGuiApplication::palette());

@@ -144,6 +144,10 @@ private Q_SLOTS:
     void copy_putsNamesWithTheirReadings();
     void exportAndImport_bothFormats();
     void analyse_runsTheSiteAnalysisOfAKeptName();
+    void settings_startFromTheMainWindowThenAreRemembered();
+    void settings_damagedGiveDefaultsAndOneSentence_data();
+    void settings_damagedGiveDefaultsAndOneSentence();
+    void shortlist_typingStartsTheNote_homeSelectsTheFirstAlone();
 
 private:
     WorkbenchWindow *openWorkbench();
@@ -619,14 +623,19 @@ void WorkbenchTest::shortlist_sortsByEachColumn_data()
 {
     QTest::addColumn<int>("section");
     QTest::addColumn<QStringList>("order");
-    // 王一 is added first, 陈思彤 second, 欧阳明月 last.
-    QTest::newRow("姓名, as pinyin") << 0 << QStringList{u"陈思彤"_s, u"欧阳明月"_s, u"王一"_s};
-    QTest::newRow("拼音, ō with o") << 1 << QStringList{u"陈思彤"_s, u"欧阳明月"_s, u"王一"_s};
-    // 总格 5, 32 and 44: as text, "5" would come last.
-    QTest::newRow("总格, as numbers") << int(ShortlistModel::TotalGrid)
-                                      << QStringList{u"王一"_s, u"陈思彤"_s, u"欧阳明月"_s};
+    // Added in the order 王一, 陈思彤, 欧阳明月, 王石.
+    QTest::newRow("姓名, as pinyin")
+        << int(ShortlistModel::Name)
+        << QStringList{u"陈思彤"_s, u"欧阳明月"_s, u"王石"_s, u"王一"_s};
+    QTest::newRow("拼音, ō with o")
+        << int(ShortlistModel::Reading)
+        << QStringList{u"陈思彤"_s, u"欧阳明月"_s, u"王石"_s, u"王一"_s};
+    // 总格 5 吉, 32 吉, 44 凶 and 9 凶: 吉 first, then by number; as text, "5" would come last.
+    QTest::newRow("总格, 吉 before 凶")
+        << int(ShortlistModel::TotalGrid)
+        << QStringList{u"王一"_s, u"陈思彤"_s, u"王石"_s, u"欧阳明月"_s};
     QTest::newRow("加入时间") << int(ShortlistModel::Added)
-                              << QStringList{u"王一"_s, u"陈思彤"_s, u"欧阳明月"_s};
+                              << QStringList{u"王一"_s, u"陈思彤"_s, u"欧阳明月"_s, u"王石"_s};
 }
 
 void WorkbenchTest::shortlist_sortsByEachColumn()
@@ -634,8 +643,9 @@ void WorkbenchTest::shortlist_sortsByEachColumn()
     QFETCH(int, section);
     QFETCH(QStringList, order);
     WorkbenchWindow *workbench = openWorkbench();
-    keepTyped(workbench, {u"王一"_s, u"陈思彤"_s, u"欧阳明月"_s});
+    keepTyped(workbench, {u"王一"_s, u"陈思彤"_s, u"欧阳明月"_s, u"王石"_s});
     auto *view = byName<QTableView>(workbench, u"候选名单"_s);
+    QCOMPARE(view->model()->index(3, ShortlistModel::TotalGrid).data().toString(), u"9（凶）"_s);
     QTest::mouseClick(view->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(view->horizontalHeader()->sectionViewportPosition(section) + 5,
                              view->horizontalHeader()->height() / 2));
@@ -773,6 +783,105 @@ void WorkbenchTest::analyse_runsTheSiteAnalysisOfAKeptName()
     for (ResultWindow *window : m_fixture->window->findChildren<ResultWindow *>())
         window->close();
     QTRY_VERIFY(m_fixture->window->findChildren<ResultWindow *>().isEmpty());
+}
+
+// The first time, the workbench takes 贵姓, 性别 and 长度 from the main window, with the switches
+// most families want on; what the parent then sets is there again in the next run.
+void WorkbenchTest::settings_startFromTheMainWindowThenAreRemembered()
+{
+    m_fixture->surnameBox()->setText(u"欧阳"_s);
+    m_fixture->genderBox()->setCurrentText(u"女"_s);
+    m_fixture->lengthBox()->setCurrentText(u"1"_s);
+    WorkbenchWindow *workbench = openWorkbench();
+    QCOMPARE(byName<QLineEdit>(workbench, u"姓氏"_s)->text(), u"欧阳"_s);
+    QCOMPARE(byName<QComboBox>(workbench, u"性别"_s)->currentText(), u"女"_s);
+    QCOMPARE(byName<QComboBox>(workbench, u"名字字数"_s)->currentText(), u"1"_s);
+    QVERIFY(byName<QCheckBox>(workbench, u"避开谐音"_s)->isChecked());
+    QVERIFY(byName<QCheckBox>(workbench, u"只用规范汉字"_s)->isChecked());
+    QVERIFY(!byName<QCheckBox>(workbench, u"避开近音"_s)->isChecked());
+
+    byName<QRadioButton>(workbench, u"来源：诗文典籍"_s)->setChecked(true);
+    byName<QCheckBox>(workbench, u"唐诗三百首"_s)->setChecked(true);
+    byName<QLineEdit>(workbench, u"字辈"_s)->setText(u"思"_s);
+    byName<QCheckBox>(workbench, u"避开近音"_s)->setChecked(true);
+    byName<QCheckBox>(workbench, u"只用规范汉字"_s)->setChecked(false);
+    byName<QSpinBox>(workbench, u"生成数量"_s)->setValue(12);
+    workbench->resize(900, 700);
+    workbench->close();
+
+    // The next run: another main window over the same settings file.
+    const QString settings = m_fixture->dataFolder.filePath(u"workbench.ini"_s);
+    QVERIFY(QFile::exists(settings));
+    MainWindowFixture next(MainWindowFixture::unreachableSite(),
+                           m_fixture->dataFolder.filePath(u"shortlist.json"_s), settings);
+    next.surnameBox()->setText(u"王"_s);
+    next.window->openWorkbench();
+    WorkbenchWindow *again = next.workbench.window();
+    QVERIFY(again && QTest::qWaitForWindowExposed(again));
+    QCOMPARE(byName<QLineEdit>(again, u"姓氏"_s)->text(), u"欧阳"_s);
+    QCOMPARE(byName<QComboBox>(again, u"性别"_s)->currentText(), u"女"_s);
+    QVERIFY(byName<QRadioButton>(again, u"来源：诗文典籍"_s)->isChecked());
+    QVERIFY(byName<QCheckBox>(again, u"唐诗三百首"_s)->isChecked());
+    QCOMPARE(byName<QLineEdit>(again, u"字辈"_s)->text(), u"思"_s);
+    QVERIFY(byName<QCheckBox>(again, u"避开近音"_s)->isChecked());
+    QVERIFY(!byName<QCheckBox>(again, u"只用规范汉字"_s)->isChecked());
+    QCOMPARE(byName<QSpinBox>(again, u"生成数量"_s)->value(), 12);
+    QCOMPARE(again->size(), QSize(900, 700));
+    QVERIFY(next.dialogs.messages.isEmpty());
+}
+
+void WorkbenchTest::settings_damagedGiveDefaultsAndOneSentence_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("a value of another kind")
+        << QByteArray("[conditions]\ngender=7\ngivenLength=abc\nwanted=-5\n");
+    QTest::newRow("a flag that is no flag") << QByteArray("[conditions]\navoidHomophones=maybe\n");
+    QTest::newRow("a surname far too long")
+        << (QByteArray("[conditions]\nsurname=") + QByteArray(500, 'x') + "\n");
+}
+
+// Settings the workbench could not have written give way to the defaults, said once; the
+// shortlist is untouched.
+void WorkbenchTest::settings_damagedGiveDefaultsAndOneSentence()
+{
+    QFETCH(QByteArray, contents);
+    QFile file(m_fixture->dataFolder.filePath(u"workbench.ini"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+    file.close();
+    m_fixture->surnameBox()->setText(u"李"_s);
+    WorkbenchWindow *workbench = openWorkbench();
+    QTRY_COMPARE(m_fixture->dialogs.messages.size(), 1);
+    QCOMPARE(m_fixture->dialogs.messages.front().text,
+             u"取名工作台记住的条件有些读不出来，这次按默认条件打开。"_s);
+    QCOMPARE(byName<QLineEdit>(workbench, u"姓氏"_s)->text(), u"李"_s);
+    QCOMPARE(byName<QComboBox>(workbench, u"名字字数"_s)->currentText(), u"2"_s);
+    QVERIFY(byName<QCheckBox>(workbench, u"避开谐音"_s)->isChecked());
+    keepTyped(workbench, {u"李思彤"_s});
+    QCOMPARE(byName<QTableView>(workbench, u"候选名单"_s)->model()->rowCount(), 1);
+}
+
+void WorkbenchTest::shortlist_typingStartsTheNote_homeSelectsTheFirstAlone()
+{
+    WorkbenchWindow *workbench = openWorkbench();
+    keepTyped(workbench, {u"陈思彤"_s, u"陈嘉怡"_s, u"陈雨桐"_s});
+    auto *view = byName<QTableView>(workbench, u"候选名单"_s);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(1, ShortlistModel::Name));
+    // The first key opens the note's editor with it; the rest go where the keyboard now is.
+    QTest::keyClick(view, Qt::Key_O, Qt::NoModifier);
+    QVERIFY(QApplication::focusWidget() != view);
+    QTest::keyClicks(QApplication::focusWidget(), u"k"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(view->model()->index(1, ShortlistModel::Note).data().toString(), u"ok"_s);
+
+    view->selectAll();
+    QCOMPARE(view->selectionModel()->selectedRows().size(), 3);
+    QTest::keyClick(view, Qt::Key_Home);
+    QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(view->selectionModel()->selectedRows().front().row(), 0);
+    QTest::keyClick(view, Qt::Key_End);
+    QCOMPARE(view->selectionModel()->selectedRows().front().row(), 2);
 }
 
 QTEST_MAIN(WorkbenchTest)
