@@ -23,7 +23,12 @@ qsizetype surnameLengthOf(QStringView name)
 
 ShortlistDerivedColumns derived(const ShortlistEntry &entry)
 {
-    return {entry.name, entry.note.right(2), QString::number(entry.name.size()), entry.note.left(3)};
+    ShortlistDerivedColumns columns;
+    columns.reading = entry.name;
+    columns.meaning = entry.note.right(2);
+    columns.grids = {QString::number(entry.name.size())};
+    columns.hints = entry.note.left(3);
+    return columns;
 }
 
 void checkImport(const ShortlistImport &imported)

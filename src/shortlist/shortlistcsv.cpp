@@ -150,16 +150,21 @@ QList<QStringList> shortlistCsvRows(const QList<ShortlistEntry> &entries,
 {
     QList<QStringList> rows;
     rows.reserve(entries.size() + 1);
-    rows.append({nameColumn, readingColumn, meaningColumn, totalGridColumn, hintsColumn, noteColumn,
-                 addedColumn, placeColumn, lineColumn});
+    rows.append({nameColumn, readingColumn, meaningColumn, u"字义"_s, u"笔画"_s, u"康熙笔画"_s,
+                 u"天格"_s, u"人格"_s, u"地格"_s, u"外格"_s, totalGridColumn, u"三才"_s, hintsColumn,
+                 noteColumn, addedColumn, placeColumn, lineColumn});
     for (const ShortlistEntry &entry : entries) {
         const ShortlistDerivedColumns derived = derive(entry);
         const QString place = entry.source ? entry.source->place : QString();
         const QString line = entry.source ? markedLine(*entry.source) : QString();
-        rows.append({guarded(entry.name), guarded(derived.reading), guarded(derived.meaning),
-                     guarded(derived.totalGrid), guarded(derived.hints), guarded(entry.note),
-                     entry.added.toLocalTime().toString(timeFormat), guarded(place),
-                     guarded(line)});
+        QStringList row{guarded(entry.name),    guarded(derived.reading),
+                        guarded(derived.meaning), guarded(derived.glosses),
+                        guarded(derived.strokes), guarded(derived.kangxiStrokes)};
+        for (qsizetype grid = 0; grid < 5; ++grid)
+            row.append(guarded(derived.grids.value(grid)));
+        row += {guarded(derived.threeTalents), guarded(derived.hints), guarded(entry.note),
+                entry.added.toLocalTime().toString(timeFormat), guarded(place), guarded(line)};
+        rows.append(row);
     }
     return rows;
 }

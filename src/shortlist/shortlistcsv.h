@@ -14,9 +14,11 @@
 #include <optional>
 
 // The shortlist as a spreadsheet: CSV (see csv.h) with the columns
-//   姓名, 拼音, 寓意, 总格, 提示, 备注, 加入时间, 出处, 原句.
-// 拼音, 寓意, 总格 and 提示 follow from the name; the caller works them out, and an import leaves
-// them out, to be worked out again. 寓意 reads 未审阅 for a name of the classics nobody has read. 加入时间 is local time, 2026-12-13 22:51:00. 原句 is the line
+//   姓名, 拼音, 寓意, 字义, 笔画, 康熙笔画, 天格, 人格, 地格, 外格, 总格, 三才, 提示, 备注, 加入时间,
+//   出处, 原句.
+// From 拼音 to 提示 the columns follow from the name; the caller works them out, and an import
+// leaves them out, to be worked out again. 寓意 reads 未审阅 for a name offered unread. A file of an
+// earlier version, with fewer of these columns, reads the same. 加入时间 is local time, 2026-12-13 22:51:00. 原句 is the line
 // with the name's characters in 〔〕: 晴窗细雨，〔清〕歌〔婉〕转.
 //
 // A spreadsheet program runs a cell that starts with =, +, -, @, a tab or a carriage return as
@@ -27,10 +29,14 @@
 // The columns that follow from a name, as the window shows them.
 struct ShortlistDerivedColumns
 {
-    QString reading;   // 拼音
-    QString meaning;   // 寓意, or the unreviewed mark
-    QString totalGrid; // 总格
-    QString hints;     // 提示
+    QString reading;       // 拼音
+    QString meaning;       // 寓意, or the unreviewed mark
+    QString glosses;       // 字义
+    QString strokes;       // 笔画: the given name's standard strokes, in all
+    QString kangxiStrokes; // 康熙笔画: each character's, for 五格
+    QStringList grids;     // 天格, 人格, 地格, 外格 and 总格, or none
+    QString threeTalents;  // 三才
+    QString hints;         // 提示
 };
 using ShortlistDeriver = std::function<ShortlistDerivedColumns(const ShortlistEntry &)>;
 

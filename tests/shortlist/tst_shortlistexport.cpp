@@ -17,10 +17,16 @@ const QByteArray bom = "\xEF\xBB\xBF";
 ShortlistDerivedColumns derived(const ShortlistEntry &entry)
 {
     if (entry.name == u"陈清婉")
-        return {u"chén qīng wǎn"_s, u"清歌婉转"_s, u"35 吉"_s, QString()};
+        return {u"chén qīng wǎn"_s, u"清歌婉转"_s, u"清：清澈　婉：柔顺"_s, u"19"_s,
+                u"陈 16，清 12，婉 11"_s, {u"17（吉）"_s, u"28（凶）"_s, u"23（吉）"_s, u"8（吉）"_s,
+                u"39（吉）"_s}, u"金金火"_s, QString()};
     // As the window has it: the mark for a name offered unread.
-    return {u"pinyin of "_s + entry.name, entry.unreviewed ? u"未审阅"_s : QString(), u"24 吉"_s,
-            u"谐音, 近音"_s};
+    ShortlistDerivedColumns columns;
+    columns.reading = u"pinyin of "_s + entry.name;
+    columns.meaning = entry.unreviewed ? u"未审阅"_s : QString();
+    columns.grids = {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"24 吉"_s};
+    columns.hints = u"谐音, 近音"_s;
+    return columns;
 }
 
 qsizetype oneCharacterSurname(QStringView)
@@ -83,6 +89,7 @@ private Q_SLOTS:
     void shortlistCsvForm();
     void shortlistCsvRoundTrip();
     void shortlistCsvReadsByHeader();
+    void shortlistCsvOfAnEarlierVersion();
     void shortlistCsvRefuses_data();
     void shortlistCsvRefuses();
 
@@ -187,12 +194,15 @@ void ShortlistExportTest::shortlistCsvForm()
 {
     // The test program runs in China Standard Time (main.cpp), as a parent's computer would.
     const QByteArray expected =
-        bom + "姓名,拼音,寓意,总格,提示,备注,加入时间,出处,原句\r\n"
-              "陈清婉,chén qīng wǎn,清歌婉转,35 吉,,外婆选的,2026-06-01 16:30:15,《诗经·卫风·硕人》,"
-              "晴窗细雨，〔清〕歌〔婉〕转\r\n"
-              "赵二,pinyin of 赵二,,24 吉,\"谐音, 近音\",'=1+1,2026-06-01 16:30:15,,\r\n"
-              "赵三,pinyin of 赵三,,24 吉,\"谐音, 近音\",''=1+1,2026-06-01 16:30:15,,\r\n"
-              "赵四,pinyin of 赵四,,24 吉,\"谐音, 近音\",'平常的撇号,2026-06-01 16:30:15,,\r\n";
+        bom + "姓名,拼音,寓意,字义,笔画,康熙笔画,天格,人格,地格,外格,总格,三才,提示,备注,加入时间,"
+              "出处,原句\r\n"
+              "陈清婉,chén qīng wǎn,清歌婉转,清：清澈　婉：柔顺,19,陈 16，清 12，婉 11,17（吉）,"
+              "28（凶）,23（吉）,8（吉）,39（吉）,金金火,,外婆选的,2026-06-01 16:30:15,"
+              "《诗经·卫风·硕人》,晴窗细雨，〔清〕歌〔婉〕转\r\n"
+              "赵二,pinyin of 赵二,,,,,1,2,3,4,24 吉,,\"谐音, 近音\",'=1+1,2026-06-01 16:30:15,,\r\n"
+              "赵三,pinyin of 赵三,,,,,1,2,3,4,24 吉,,\"谐音, 近音\",''=1+1,2026-06-01 16:30:15,,\r\n"
+              "赵四,pinyin of 赵四,,,,,1,2,3,4,24 吉,,\"谐音, 近音\",'平常的撇号,2026-06-01 16:30:15,,"
+              "\r\n";
 
     QCOMPARE(
         shortlistCsv({fromTheClassics(), entryNamed(u"赵二"_s, u"=1+1"_s),
@@ -245,6 +255,18 @@ void ShortlistExportTest::shortlistCsvReadsByHeader()
     const ShortlistEntry compound{u"欧阳明月"_s, 2, QString(), now, std::nullopt};
     const ShortlistEntry plain{u"陈思彤"_s, 1, QString(), now, std::nullopt};
     QCOMPARE(imported.entries, (QList{classic, compound, plain}));
+}
+
+// A file the program wrote before it wrote meanings, strokes and grids reads as it did.
+void ShortlistExportTest::shortlistCsvOfAnEarlierVersion()
+{
+    const QByteArray file = "\xEF\xBB\xBF姓名,拼音,总格,提示,备注,加入时间,出处,原句\r\n"
+                            "陈清婉,chén qīng wǎn,35 吉,,外婆选的,2026-06-01 16:30:15,"
+                            "《诗经·卫风·硕人》,晴窗细雨，〔清〕歌〔婉〕转\r\n";
+    const ShortlistImport imported =
+        readShortlistCsv(file, oneCharacterSurname, QDateTime::currentDateTimeUtc());
+    QCOMPARE(imported.failure, std::nullopt);
+    QCOMPARE(imported.entries, QList{toTheSecond({fromTheClassics()}).front()});
 }
 
 void ShortlistExportTest::shortlistCsvRefuses_data()

@@ -8,8 +8,8 @@
 #include <functional>
 
 // The names a search drew, a row each: a star for whether the name is on the shortlist, the name,
-// its reading, its 寓意 (or the mark of a name nobody has read), 总格, the hints, and where a name
-// from the classics comes from.
+// its reading, its 寓意 (or the mark of a name nobody has read), its characters' meanings, 总格,
+// the hints, and where a name from the classics comes from.
 class DrawnNamesModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -22,6 +22,7 @@ public:
         Name,
         Reading,
         Meaning,
+        Glosses,
         TotalGrid,
         Hints,
         Source,

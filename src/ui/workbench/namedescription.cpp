@@ -39,6 +39,12 @@ NameDescription describeName(QStringView name, qsizetype surnameLength)
             hints.append(u"「"_s + character.character + u"」非规范字"_s);
     }
     description.hints = hints.join(u"；"_s);
+    QStringList glosses;
+    for (const CharacterInsight &character : insight.characters) {
+        if (!character.inSurname && !character.gloss.isEmpty())
+            glosses.append(character.character + u"："_s + character.gloss);
+    }
+    description.glosses = glosses.join(u"　"_s);
     return description;
 }
 

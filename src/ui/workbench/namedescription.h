@@ -15,6 +15,8 @@ struct NameDescription
     int totalGridOrder = 0;
     QString totalText;     // "24（吉）", or "—"
     QString hints;         // 提示: the words it sounds like, characters registration may refuse
+    QString glosses;       // 字义: each given-name character's short meaning, "思：思考　彤：赤色"
+    int strokes = 0;       // 笔画: the given name's standard strokes in all, 0 when unknown
     bool hasTease = false; // a 谐音 (same tones) among the hints, shown as a warning
 };
 

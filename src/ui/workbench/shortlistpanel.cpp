@@ -5,6 +5,7 @@
 #include "namecharacters.h"
 #include "namedescription.h"
 #include "nameinsight.h"
+#include "fivegrids.h"
 #include "namesfile.h"
 #include "shortlistcsv.h"
 #include "shortlistmodel.h"
@@ -42,10 +43,33 @@ bool isNamesFile(const QString &path)
     return path.endsWith(u".txt"_s, Qt::CaseInsensitive);
 }
 
+// What a row of the CSV says of a name beside what the parent chose: the window's columns, and
+// the characters' meanings and strokes and the five grids a family compares on paper.
 ShortlistDerivedColumns derivedColumns(const ShortlistEntry &entry)
 {
     const NameDescription description = describeName(entry.name, entry.surnameLength);
-    return {description.reading, meaningText(entry), description.totalText, description.hints};
+    const NameInsight insight = analyseName(entry.name, entry.surnameLength);
+    ShortlistDerivedColumns columns;
+    columns.reading = description.reading;
+    columns.meaning = meaningText(entry);
+    columns.glosses = description.glosses;
+    columns.strokes = description.strokes > 0 ? QString::number(description.strokes) : QString();
+    QStringList kangxi;
+    for (const CharacterInsight &character : insight.characters)
+        kangxi.append(character.character + u' ' +
+                      (character.kangxiStrokes > 0 ? QString::number(character.kangxiStrokes)
+                                                   : u"不详"_s));
+    columns.kangxiStrokes = kangxi.join(u"，"_s);
+    if (insight.grids) {
+        const FiveGrids &grids = *insight.grids;
+        for (const Grid *grid :
+             {&grids.heaven, &grids.person, &grids.earth, &grids.outer, &grids.total})
+            columns.grids.append(
+                u"%1（%2）"_s.arg(grid->number).arg(verdictName(grid->verdict)));
+        columns.threeTalents = threeTalents(grids);
+    }
+    columns.hints = description.hints;
+    return columns;
 }
 
 } // namespace

@@ -361,6 +361,10 @@ void WorkbenchWindow::showOutcome(const SearchOutcome &outcome)
     m_count->setText(text);
     m_conditions->showProblems({});
     m_results->resizeColumnsToContents();
+    // Meanings can be long: a column wide enough to read, the whole in the row's tooltip.
+    const int em = fontMetrics().horizontalAdvance(u'字');
+    for (const int column : {int(DrawnNamesModel::Meaning), int(DrawnNamesModel::Glosses)})
+        m_results->setColumnWidth(column, std::min(m_results->columnWidth(column), 16 * em));
     if (m_drawn->rowCount() > 0)
         m_results->selectRow(0);
 }

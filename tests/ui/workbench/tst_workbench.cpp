@@ -721,7 +721,8 @@ void WorkbenchTest::exportAndImport_bothFormats()
     const QByteArray csvBytes = csvFile.readAll();
     QVERIFY(csvBytes.startsWith("\xEF\xBB\xBF"));
     const QString csvText = QString::fromUtf8(csvBytes.mid(3));
-    QVERIFY(csvText.startsWith(u"姓名,拼音,寓意,总格,提示,备注,加入时间,出处,原句\r\n"_s));
+    QVERIFY(csvText.startsWith(u"姓名,拼音,寓意,字义,笔画,康熙笔画,天格,人格,地格,外格,总格,三才,提示,"
+                               u"备注,加入时间,出处,原句\r\n"_s));
     QVERIFY(csvText.contains(u"陈思彤,chén sī tóng,"_s));
     QVERIFY(csvText.contains(u"\"第一个, \"\"最爱\"\"\""_s));
 
