@@ -131,6 +131,12 @@ check "desktop entry runs a program the package ships (Exec=$exec_cmd)" test -x 
 check "desktop entry names the package's icon (Icon=$(desktop_key Icon))" test "$(desktop_key Icon)" = "$app_id"
 check "desktop entry's action starts the program with the workbench open" \
     grep -qx "Exec=$exec_cmd --workbench" "$desktop"
+workbench_desktop=$root/usr/share/applications/$app_id.workbench.desktop
+check "desktop entry $app_id.workbench.desktop validates" desktop-file-validate "$workbench_desktop"
+check "the menu's second entry is called Namrix 取名工作台" \
+    grep -qx "Name=Namrix 取名工作台" "$workbench_desktop"
+check "the menu's second entry starts the program with the workbench open" \
+    grep -qx "Exec=$exec_cmd --workbench" "$workbench_desktop"
 
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 check "metainfo $app_id.metainfo.xml validates" appstreamcli validate --no-net "$metainfo"
