@@ -1,12 +1,16 @@
 #include "comparisonwindow.h"
 
 #include "insightformat.h"
+#include "shortlistdisk.h"
+#include "userdialogs.h"
 #include "namedescription.h"
 #include "nameinsight.h"
 #include "sourcetext.h"
 #include "windowtitles.h"
 
+#include <QBuffer>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +35,9 @@ QString gridText(const Grid &grid)
         text += u'\n' + grid.description;
     return text;
 }
+
+// The caveat every place that shows 五格 carries.
+const QString fiveGridsCaveat = u"五格数理是民间说法，各家算法不一，仅供参考"_s;
 
 // The cells of one name's column, in the order of rowNames.
 QStringList columnOf(const ShortlistEntry &entry)
@@ -68,30 +75,19 @@ QStringList columnOf(const ShortlistEntry &entry)
     return cells;
 }
 
-} // namespace
-
-ComparisonWindow::ComparisonWindow(const QList<ShortlistEntry> &names, QWidget *parent)
-    : QDialog(parent)
+// The table of the names, a column each, its rows as tall as what they hold.
+QTableWidget *comparisonTable(const QList<ShortlistEntry> &names, QWidget *parent)
 {
-    setObjectName(u"comparison"_s);
-    setAttribute(Qt::WA_DeleteOnClose);
     QStringList shown;
     for (const ShortlistEntry &entry : names)
         shown.append(entry.name);
-    WindowTitles::setShown(*this,
-                           WindowTitles::program() + u" - 名字对比 - "_s + shown.join(u"、"_s));
-
-    auto *table = new QTableWidget(int(rowNames.size()), int(names.size()), this);
+    auto *table = new QTableWidget(int(rowNames.size()), int(names.size()), parent);
     table->setObjectName(u"comparisonTable"_s);
     table->setAccessibleName(u"名字对比"_s);
     table->setHorizontalHeaderLabels(shown);
     table->setVerticalHeaderLabels(rowNames);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setWordWrap(true);
-    // A column of some sixteen characters a name, its rows as tall as what they hold.
-    const int em = fontMetrics().horizontalAdvance(u'字');
-    table->horizontalHeader()->setDefaultSectionSize(16 * em);
-    table->horizontalHeader()->setStretchLastSection(true);
     for (int column = 0; column < names.size(); ++column) {
         const QStringList cells = columnOf(names[column]);
         for (int row = 0; row < cells.size(); ++row) {
@@ -102,14 +98,48 @@ ComparisonWindow::ComparisonWindow(const QList<ShortlistEntry> &names, QWidget *
             table->setItem(row, column, item);
         }
     }
+    return table;
+}
 
+QLabel *caveatLabel(QWidget *parent)
+{
+    auto *caveat = new QLabel(fiveGridsCaveat, parent);
+    caveat->setObjectName(u"fiveGridsCaveat"_s);
+    caveat->setWordWrap(true);
+    return caveat;
+}
+
+} // namespace
+
+ComparisonWindow::ComparisonWindow(const QList<ShortlistEntry> &names, UserDialogs &dialogs,
+                                   QWidget *parent)
+    : QDialog(parent), m_names(names), m_dialogs(dialogs)
+{
+    setObjectName(u"comparison"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    QStringList shown;
+    for (const ShortlistEntry &entry : names)
+        shown.append(entry.name);
+    WindowTitles::setShown(*this,
+                           WindowTitles::program() + u" - 名字对比 - "_s + shown.join(u"、"_s));
+
+    auto *table = comparisonTable(names, this);
+    // A column of some sixteen characters a name, its rows as tall as what they hold.
+    const int em = fontMetrics().horizontalAdvance(u'字');
+    table->horizontalHeader()->setDefaultSectionSize(16 * em);
+    table->horizontalHeader()->setStretchLastSection(true);
     table->resizeRowsToContents();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(u"关闭"_s);
+    QPushButton *save = buttons->addButton(u"保存为图片…"_s, QDialogButtonBox::ActionRole);
+    save->setObjectName(u"savePicture"_s);
+    save->setToolTip(u"把这张对比存成图片，方便发到家人的手机上"_s);
+    connect(save, &QPushButton::clicked, this, &ComparisonWindow::savePicture);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(table);
+    layout->addWidget(caveatLabel(this));
     layout->addWidget(buttons);
     // The whole table where the screen allows.
     int height = table->horizontalHeader()->height() + 2 * table->frameWidth();
@@ -121,4 +151,62 @@ ComparisonWindow::ComparisonWindow(const QList<ShortlistEntry> &names, QWidget *
     if (const QScreen *screen = parent ? parent->screen() : nullptr)
         size = size.boundedTo(screen->availableSize());
     resize(size);
+}
+
+QImage ComparisonWindow::picture() const
+{
+    // Laid out afresh at the picture's width, in a face a phone shows well at its size.
+    QWidget page;
+    page.setAttribute(Qt::WA_DontShowOnScreen);
+    QFont face = font();
+    face.setPixelSize(34);
+    page.setFont(face);
+    page.setAutoFillBackground(true);
+    auto *table = comparisonTable(m_names, &page);
+    table->setFrameShape(QFrame::NoFrame);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *caveat = caveatLabel(&page);
+    auto *layout = new QVBoxLayout(&page);
+    layout->addWidget(table);
+    layout->addWidget(caveat);
+    const int margins = layout->contentsMargins().left() + layout->contentsMargins().right();
+    const int header = table->verticalHeader()->sizeHint().width();
+    const int columnWidth = (pictureWidth - margins - header) / std::max<int>(1, int(m_names.size()));
+    for (int column = 0; column < table->columnCount(); ++column)
+        table->setColumnWidth(column, columnWidth);
+    table->resizeRowsToContents();
+    int tableHeight = table->horizontalHeader()->sizeHint().height();
+    for (int row = 0; row < table->rowCount(); ++row)
+        tableHeight += table->rowHeight(row);
+    table->setFixedHeight(tableHeight);
+    caveat->setFixedWidth(pictureWidth - margins);
+    const int height = tableHeight + caveat->heightForWidth(pictureWidth - margins) +
+                       layout->spacing() + layout->contentsMargins().top() +
+                       layout->contentsMargins().bottom();
+    page.resize(pictureWidth, height);
+    page.ensurePolished();
+    layout->activate();
+    QImage image(pictureWidth, height, QImage::Format_RGB32);
+    image.fill(page.palette().color(QPalette::Window));
+    page.render(&image);
+    return image;
+}
+
+void ComparisonWindow::savePicture()
+{
+    QStringList shown;
+    for (const ShortlistEntry &entry : std::as_const(m_names))
+        shown.append(entry.name);
+    const std::optional<QString> path = m_dialogs.askSaveFileName(
+        this, {u"保存对比图片"_s, u"名字对比 "_s + shown.join(u"、"_s), u"PNG 图片(*.png)"_s,
+               u"png"_s});
+    if (!path)
+        return;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture().save(&buffer, "PNG") || writeFileAtomically(*path, bytes))
+        m_dialogs.showWarning(this, windowTitle(),
+                              u"无法把图片保存到“%1”，请换一个位置再试。"_s.arg(*path));
 }

@@ -309,7 +309,7 @@ void ShortlistPanel::compareSelected()
         tell(u"请在候选名单里选中两到四个名字（按住 Ctrl 点选），再点“对比”。"_s);
         return;
     }
-    auto *comparison = new ComparisonWindow(names, this);
+    auto *comparison = new ComparisonWindow(names, m_dialogs, this);
     comparison->show();
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -689,6 +690,31 @@ void WorkbenchTest::compare_showsNamesSideBySide()
     QVERIFY(cell(u"提示"_s, 2).contains(u"阳痿"_s));
     QCOMPARE(cell(u"提示"_s, 0), u"无"_s);
     QCOMPARE(cell(u"三才"_s, 0).size(), 3);
+    // 五格 goes with the word on what it is worth.
+    QCOMPARE(comparison->findChild<QLabel *>(u"fiveGridsCaveat"_s)->text(),
+             u"五格数理是民间说法，各家算法不一，仅供参考"_s);
+
+    // Saved as a picture for the family's phones: as wide as a phone's screen, taller than wide.
+    const QString picture = m_fixture->dataFolder.filePath(u"对比.png"_s);
+    m_fixture->dialogs.saveAnswers.append(picture);
+    comparison->findChild<QPushButton *>(u"savePicture"_s)->click();
+    QImage saved;
+    QVERIFY(saved.load(picture, "PNG"));
+    QCOMPARE(saved.width(), ComparisonWindow::pictureWidth);
+    QVERIFY(saved.height() > saved.width());
+    // Not a blank page: the table's text is drawn on it.
+    QSet<QRgb> colours;
+    for (int y = 0; y < saved.height(); y += 3)
+        for (int x = 0; x < saved.width(); x += 3)
+            colours.insert(saved.pixel(x, y));
+    QVERIFY(colours.size() > 10);
+    // A place that cannot be written is said in one sentence, and nothing is left there.
+    const QString nowhere = m_fixture->dataFolder.filePath(u"no/such/folder/对比.png"_s);
+    m_fixture->dialogs.saveAnswers.append(nowhere);
+    const qsizetype messages = m_fixture->dialogs.messages.size();
+    comparison->findChild<QPushButton *>(u"savePicture"_s)->click();
+    QCOMPARE(m_fixture->dialogs.messages.size(), messages + 1);
+    QVERIFY(!QFile::exists(nowhere));
 }
 
 void WorkbenchTest::copy_putsNamesWithTheirReadings()
