@@ -40,14 +40,16 @@ NameConditions everyCondition(int givenLength)
     return conditions;
 }
 
-// 1,000 names drawn from three-character names with a 字辈 in the middle (some 90,000 candidates),
-// every condition on, as the workbench draws them: every candidate checked, then the names chosen.
+// 1,000 names drawn from three-character names with a 字辈 in the middle (some 90,000 candidates,
+// all unread: three-character names come only with 也列出未经审阅的组合), every condition on, as the
+// workbench draws them: every candidate checked, then the names chosen.
 void BM_WorkbenchDraw(benchmark::State &state)
 {
     NameConditions conditions = everyCondition(3);
     conditions.generation = u"家"_s;
     conditions.generationPlace = 1;
-    const CandidateSpace space = poolSpace(conditions);
+    conditions.includeUnreviewed = true;
+    const CandidateSpace space = poolCandidates(conditions).space;
     const NameCheck check(conditions);
     std::uint64_t seed = 1;
     for (auto _ : state) {
@@ -60,19 +62,24 @@ void BM_WorkbenchDraw(benchmark::State &state)
 }
 BENCHMARK(BM_WorkbenchDraw)->Unit(benchmark::kMillisecond);
 
-// The exact count of every two-character name of both pools for a surname, every condition on.
+// The exact count of every two-character name of both pools for a surname, every condition on:
+// the reviewed names and, asked for, every combination nobody has read, gathered anew as the
+// workbench gathers them for each search.
 void BM_WorkbenchCount(benchmark::State &state)
 {
-    const NameConditions conditions = everyCondition(2);
-    const CandidateSpace space = poolSpace(conditions);
+    NameConditions conditions = everyCondition(2);
+    conditions.includeUnreviewed = true;
     const NameCheck check(conditions);
     NameCount count;
+    qint64 size = 0;
     for (auto _ : state) {
+        const CandidateSpace space = poolCandidates(conditions).space;
+        size = space.size();
         SearchProgress progress;
         count = searchNames(space, check, 0, 1, progress).count;
     }
-    state.SetItemsProcessed(state.iterations() * space.size());
-    state.counters["candidates"] = double(space.size());
+    state.SetItemsProcessed(state.iterations() * size);
+    state.counters["candidates"] = double(size);
     state.counters["accepted"] = double(count.count);
 }
 BENCHMARK(BM_WorkbenchCount)->Unit(benchmark::kMillisecond);

@@ -259,9 +259,10 @@ workbench_generate() {
     sleep 1.5
 }
 # Ticks the six switches: from 排除用字, the next six places of the Tab order.
+# 避开谐音 and 只用规范汉字 start on: the four between them are ticked.
 workbench_tick_every_switch() {
-    xdotool key alt+x
-    for _ in 1 2 3 4 5 6; do
+    xdotool key alt+x Tab
+    for _ in 1 2 3 4; do
         xdotool key Tab space
     done
 }

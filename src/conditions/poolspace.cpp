@@ -72,9 +72,14 @@ bool suits(GenderChoice gender, PoolNameGender suited)
     return true;
 }
 
-QString textOf(const GivenName &name)
+// A name as one number, to look up among thousands without building strings: code points take
+// 21 bits each.
+quint64 keyOf(const GivenName &name)
 {
-    return QString::fromUcs4(name.characters.data(), name.length);
+    quint64 key = quint64(name.length);
+    for (int i = 0; i < name.length; ++i)
+        key |= quint64(name.characters[std::size_t(i)]) << (2 + 21 * i);
+    return key;
 }
 
 } // namespace
@@ -91,10 +96,10 @@ PoolCandidates poolCandidates(const NameConditions &conditions)
     const QList<char32_t> excluded = excludedCharacters(conditions);
     const char32_t generation = generationCharacter(conditions);
     std::vector<GivenName> names;
-    QSet<QString> reviewed;
+    QSet<quint64> reviewed;
     for (const PoolName &name : reviewedPoolNames(conditions.givenLength)) {
         GivenName given{{name.characters[0], name.characters[1], 0}, name.length, 0};
-        reviewed.insert(textOf(given));
+        reviewed.insert(keyOf(given));
         if (!suits(conditions.gender, name.gender))
             continue;
         bool fits = true;
@@ -114,9 +119,11 @@ PoolCandidates poolCandidates(const NameConditions &conditions)
     // The combinations nobody has read only when asked for, and never in place of a reviewed name.
     if (conditions.includeUnreviewed) {
         const CandidateSpace every(places);
+        names.reserve(names.size() + std::size_t(every.size()));
+        candidates.meanings.reserve(qsizetype(names.capacity()));
         for (qint64 i = 0; i < every.size(); ++i) {
             GivenName given = every.at(i);
-            if (reviewed.contains(textOf(given)))
+            if (reviewed.contains(keyOf(given)))
                 continue;
             given.origin = std::uint32_t(names.size());
             names.push_back(given);
