@@ -156,11 +156,11 @@ void WorkbenchWindow::restore(const WorkbenchStart &start)
     // A size that shows the conditions, results and at least eight kept names with every column
     // up to the time added and the start of the source line, within the screen.
     const int em = fontMetrics().horizontalAdvance(u'字');
-    const int shortlistHeight = m_shortlist->heightForRows(9);
+    const int shortlistHeight = m_shortlist->heightForRows(10);
     const int headings = 2 * (fontMetrics().height() + em);
     QSize size(std::max(em * 72, m_conditions->minimumSizeHint().width() +
                                      m_shortlist->preferredWidth() + 4 * em),
-               std::max(em * 52, 2 * shortlistHeight + headings));
+               std::max(em * 52, 2 * shortlistHeight + headings + 4 * em));
     const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen)
         size = size.boundedTo(screen->availableSize());
