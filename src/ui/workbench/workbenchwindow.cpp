@@ -108,9 +108,17 @@ WorkbenchWindow::WorkbenchWindow(ShortlistStore &store, UserDialogs &dialogs, An
     m_tables->addWidget(underHeading(u"候选名单"_s, u'K', m_shortlist, m_shortlist->view()));
     m_tables->setStretchFactor(0, 1);
     m_tables->setStretchFactor(1, 1);
+    // At a large font on a small screen the tables and their commands may need more height than
+    // there is: they scroll, so that the window fits the screen and 按条件生成 stays in sight.
+    auto *tablesArea = new QScrollArea;
+    tablesArea->setObjectName(u"tablesArea"_s);
+    tablesArea->setWidget(m_tables);
+    tablesArea->setWidgetResizable(true);
+    tablesArea->setFrameShape(QFrame::NoFrame);
+    tablesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(underHeading(u"条件"_s, u'C', m_conditions, m_conditions->firstField()));
-    layout->addWidget(m_tables, 1);
+    layout->addWidget(tablesArea, 1);
 
     connect(m_conditions, &ConditionsPanel::generateRequested, this, &WorkbenchWindow::generate);
     connect(m_search, &SearchRunner::finished, this, &WorkbenchWindow::showOutcome);
