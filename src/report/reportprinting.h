@@ -20,8 +20,9 @@
 [[nodiscard]] bool printNameReport(const QList<ReportName> &names, const ReportOptions &options,
                                    QPagedPaintDevice &device);
 
-// The same with the document made already: it is laid out anew for the device. Gives the number
-// of pages printed, nothing when the device could not be painted on.
+// The same with the document nameReportDocument made already (the pages are cut from the blocks
+// of its root frame alone: tables or frames would be left out); it is laid out anew for the
+// device. Gives the number of pages printed, nothing when the device could not be painted on.
 [[nodiscard]] std::optional<int> printReportDocument(QTextDocument &document,
                                                      const ReportOptions &options,
                                                      QPagedPaintDevice &device);
