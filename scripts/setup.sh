@@ -13,6 +13,8 @@ packages=(
     xvfb xauth xdotool imagemagick python3 libxcb-damage0
     dpkg-dev desktop-file-utils appstream
     opencc
+    # The report's tests read the PDFs back with pdftotext and pdfinfo.
+    poppler-utils
 )
 # npm fetches the poems (scripts/fetch-poetry.sh). A Node.js from elsewhere (nodesource, nvm)
 # brings its own npm, which Debian's npm package would conflict with.
