@@ -30,6 +30,8 @@ bool NameCheck::accepts(const GivenName &given) const
 {
     if (m_conditions.avoidRepeats && hasRepeats(given))
         return false;
+    if (m_conditions.maxGivenStrokes > 0 && hasTooManyStrokes(given))
+        return false;
     if (!m_conditions.avoidSameTones && !m_conditions.avoidBadGrids &&
         !m_conditions.avoidHomophones && !m_conditions.avoidNearHomophones)
         return true;
@@ -67,6 +69,19 @@ bool NameCheck::hasRepeats(const GivenName &given) const
         if (std::find(c + 1, end, *c) != end)
             return true;
     return false;
+}
+
+bool NameCheck::hasTooManyStrokes(const GivenName &given) const
+{
+    int total = 0;
+    for (int i = 0; i < given.length; ++i) {
+        const int strokes = standardStrokes(given.characters[std::size_t(i)]);
+        // A name whose strokes cannot be counted cannot be said to keep the limit.
+        if (strokes <= 0)
+            return true;
+        total += strokes;
+    }
+    return total > m_conditions.maxGivenStrokes;
 }
 
 bool NameCheck::hasSameTones(const NameCharacters &characters) const

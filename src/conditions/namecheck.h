@@ -7,8 +7,9 @@
 #include <QString>
 
 // The conditions that need the whole name (the surname with a given name): teasing sounds, 五格,
-// tones and repeated characters. What the surname contributes is worked out once, so that a
-// count can check every two-character name of a surname in a fraction of a second.
+// tones, and the given name's repeated characters and strokes. What the surname contributes is
+// worked out once, so that a count can check every two-character name of a surname in a fraction
+// of a second.
 class NameCheck
 {
 public:
@@ -18,6 +19,7 @@ public:
 
 private:
     [[nodiscard]] bool hasRepeats(const GivenName &given) const;
+    [[nodiscard]] bool hasTooManyStrokes(const GivenName &given) const;
     [[nodiscard]] bool hasSameTones(const NameCharacters &characters) const;
     [[nodiscard]] bool hasBadGrids(const NameCharacters &characters) const;
     [[nodiscard]] bool soundsWrong(const NameCharacters &characters) const;

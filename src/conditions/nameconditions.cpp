@@ -46,6 +46,11 @@ std::optional<QString> generationProblem(const NameConditions &conditions)
     if (conditions.onlyStandard && standardLevel(generation.front()) == 0)
         return u"字辈「%1」不在《通用规范汉字表》里，与“只用规范汉字”相抵触。"_s.arg(
             characterText(generation.front()));
+    // Every name holds the 字辈, so none could keep the limit: say why rather than find nothing.
+    if (const int strokes = standardStrokes(generation.front());
+        conditions.maxGivenStrokes > 0 && strokes > conditions.maxGivenStrokes)
+        return u"字辈「%1」一个字就有 %2 画，超过了名字笔画的上限。"_s.arg(
+            characterText(generation.front()), QString::number(strokes));
     return std::nullopt;
 }
 

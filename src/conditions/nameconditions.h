@@ -33,6 +33,9 @@ struct NameConditions
     bool avoidSameTones = false;      // 避开三字同调: three characters in a row on one tone
     bool avoidRepeats = false;        // 避开叠字: a character twice in the given name
     bool onlyStandard = false; // 只用规范汉字: the given name from the 通用规范汉字表
+    // 名字笔画不超过: at most this many strokes in the given name, all its characters together, as
+    // written today (standardStrokes(), not the Kangxi counts); 0 for no limit.
+    int maxGivenStrokes = 0;
     // 也列出未经审阅的组合: besides the reviewed names, those the rules give that nobody has read,
     // each marked as such wherever it shows.
     bool includeUnreviewed = false;

@@ -68,6 +68,11 @@ int kangxiStrokes(char32_t character)
     return entryOf(InsightTables::strokeBlocks, character) & mask;
 }
 
+int standardStrokes(char32_t character)
+{
+    return entryOf(InsightTables::standardStrokeBlocks, character);
+}
+
 int standardLevel(char32_t character)
 {
     return entryOf(InsightTables::strokeBlocks, character) >> InsightTables::strokeBits;

@@ -65,6 +65,15 @@ using TonelessId = std::uint16_t;
 // Examples: 陈 (陳) 16, 郑 (鄭) 19, 海 11, 琳 13, 芳 10, 王 4.
 [[nodiscard]] int kangxiStrokes(char32_t character);
 
+// The character's strokes as it is written today in the mainland, the count a child learns to
+// write it with: 陈 7, 远 7, 齐 6, 馨 20 (against the Kangxi 16, 17, 14 and 20). From Unihan's
+// kTotalStrokes, for every character Unihan counts; 0 for any other. The count is of the
+// character as typed, not of its standard form: 陳 is 10 (阝 two strokes, 東 eight).
+// Where kTotalStrokes gives two counts, the first, which UAX #38 gives for the mainland's
+// (zh-Hans) form, is taken and the second, Taiwan's, left: 范 is 8, not 9 (艹 three strokes, not
+// four), 骨 9, not 10.
+[[nodiscard]] int standardStrokes(char32_t character);
+
 // The character's level in 通用规范汉字表 (2013), from Unihan's kTGH: 1 (the 3,500 commonest),
 // 2 (the next 3,000) or 3 (the 1,605 of names, places and learning); 0 outside the table.
 // Household registration, banks and school records reliably take only the table's characters.

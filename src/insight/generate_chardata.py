@@ -4,8 +4,12 @@
 Run by the build (see CMakeLists.txt); the output goes into the build folder. Nothing here is
 read by the program at run time.
 
-    generate_chardata.py UNICODE_DIR DATA_DIR OUTPUT.cpp
+    generate_chardata.py UNICODE_DIR DATA_DIR OUTPUT.cpp [NAME_LIST...]
     generate_chardata.py --check-strokes UNICODE_DIR DATA_DIR
+
+A NAME_LIST is a data file of another library whose lines start with a name (the reviewed names
+of the classics and of the pools): every character of it, like every character of a name the
+data files here hold, must have today's stroke count, or the build stops.
 
 A malformed data line stops the build with FILE:LINE and what is wrong, so that a mistake in a
 word list never reaches a parent as a silently dropped entry; so do Unihan files without the
@@ -137,6 +141,35 @@ RADICAL_STROKES = {number: strokes for first, last, strokes in RADICAL_STROKE_RA
 LEAST_STROKE_COUNTS = 8000
 STROKE_BITS = 6  # the rest of the byte holds the character's level in the standard table
 STANDARD_TABLE_LEVELS = ((1, 3500), (2, 6500), (3, 8105))
+# The files here whose lines start with characters a name is written with.
+NAME_FILES = ("glosses.txt", "namecharacters.txt", "surnames.txt")
+
+
+def standard_strokes(total_strokes):
+    """{code point: strokes} as the character is written today in the mainland, from kTotalStrokes.
+
+    kTotalStrokes holds one count, or two where the mainland and Taiwan write the character with a
+    different number of strokes. UAX #38 gives the first of two as the count for zh-Hans (China)
+    and the second for zh-Hant (Taiwan): 范 is "8 9" (艹 three strokes in the mainland, four in
+    Taiwan), 骨 "9 10". A child in the mainland learns the first, so that is the one taken; a
+    single value stands for both.
+    """
+    counts = {cp: int(value.split()[0]) for cp, value in total_strokes.items()
+              if cp < CODE_POINT_LIMIT}
+    if max(counts.values(), default=0) >= 1 << 8:
+        raise DataError("a kTotalStrokes count does not fit in a byte")
+    return counts
+
+
+def check_name_strokes(paths, counts):
+    """Stops on a character of a name, in the data files here or in a NAME_LIST, without today's
+    stroke count: a name limited by its strokes would be taken as having none."""
+    for path in paths:
+        for where, fields in data_lines(path, None):
+            for character in fields[0]:
+                if ord(character) not in counts:
+                    raise DataError(f"{where}: Unihan gives no stroke count (kTotalStrokes) for "
+                                    f"{character}")
 
 
 def required(fields, path):
@@ -340,7 +373,8 @@ def read_counted_forms(path):
 def data_lines(path, field_count):
     """(line number, fields) of a data file, comments and blank lines left out.
 
-    `field_count` is the number of fields of a line, or a tuple of the numbers allowed.
+    `field_count` is the number of fields of a line, a tuple of the numbers allowed, or None for
+    any number (a file another reader checks, of which only the first field is wanted).
     """
     allowed = field_count if isinstance(field_count, tuple) else (field_count,)
     if not path.exists():
@@ -353,7 +387,7 @@ def data_lines(path, field_count):
                 continue
             fields = line.split("\t")
             where = f"{path}:{number}"
-            if len(fields) not in allowed:
+            if field_count is not None and len(fields) not in allowed:
                 raise DataError(f"{where}: {' or '.join(map(str, allowed))} TAB-separated "
                                 f"fields expected, found {len(fields)}")
             for field in fields:
@@ -549,7 +583,7 @@ def numbers_list(values, per_line=24):
                       for i in range(0, len(values), per_line))
 
 
-def generate(unicode_dir, data_dir):
+def generate(unicode_dir, data_dir, name_lists=()):
     """The tables as C++ source, and the stroke cross-check's unsettled disagreements."""
     readings_fields = required(unihan_fields(unicode_dir / "Unihan_Readings.txt.bz2",
                                              READING_SOURCES), "Unihan_Readings")
@@ -572,6 +606,9 @@ def generate(unicode_dir, data_dir):
     toneless_known = sorted({toneless(syllable) for syllable in toned_known})
     surnames, name_readings, glosses, homophones, ordinary, numbers = read_data(
         data_dir, readings, any_source_readings, set(toned_known), set(toneless_known), strokes)
+    standard = standard_strokes(strokes.total_strokes)
+    check_name_strokes([data_dir / name for name in NAME_FILES] + [Path(p) for p in name_lists],
+                       standard)
 
     pool = TextPool()
     toned_id = {syllable: i for i, syllable in enumerate(toned_known, start=1)}
@@ -596,21 +633,26 @@ def generate(unicode_dir, data_dir):
         shown[ord(character)] = syllables
 
     # Two-level table: block index by code point >> BLOCK_BITS, block 0 all empty.
-    code_points = sorted(set(readings) | set(strokes.counts) | set(levels))
+    code_points = sorted(set(readings) | set(strokes.counts) | set(levels) | set(standard))
     code_points = [cp for cp in code_points if cp < CODE_POINT_LIMIT]
     block_of = {}
-    blocks = [([0] * BLOCK_SIZE, [0] * BLOCK_SIZE, [0] * BLOCK_SIZE)]
+
+    def empty_block():
+        return [0] * BLOCK_SIZE, [0] * BLOCK_SIZE, [0] * BLOCK_SIZE, [0] * BLOCK_SIZE
+
+    blocks = [empty_block()]
     for cp in code_points:
         high = cp >> BLOCK_BITS
         if high not in block_of:
             block_of[high] = len(blocks)
-            blocks.append(([0] * BLOCK_SIZE, [0] * BLOCK_SIZE, [0] * BLOCK_SIZE))
-        all_ids, shown_ids, stroke_counts = blocks[block_of[high]]
+            blocks.append(empty_block())
+        all_ids, shown_ids, stroke_counts, standard_counts = blocks[block_of[high]]
         low = cp & (BLOCK_SIZE - 1)
         if cp in readings:
             all_ids[low] = list_id(readings[cp])
             shown_ids[low] = list_id(shown[cp])
         stroke_counts[low] = strokes.counts.get(cp, 0) | levels.get(cp, 0) << STROKE_BITS
+        standard_counts[low] = standard.get(cp, 0)
     if len(lists) >= 1 << 16:
         raise DataError("reading lists too long for 16-bit offsets")
 
@@ -641,8 +683,8 @@ def generate(unicode_dir, data_dir):
     emit("const std::uint16_t blockIndex[] = {")
     emit(numbers_list(index) + "};")
     for member, name in ((0, "allReadingBlocks"), (1, "shownReadingBlocks"),
-                         (2, "strokeBlocks")):
-        kind = "std::uint8_t" if member == 2 else "std::uint16_t"
+                         (2, "strokeBlocks"), (3, "standardStrokeBlocks")):
+        kind = "std::uint8_t" if member >= 2 else "std::uint16_t"
         emit(f"const {kind} {name}[][blockSize] = {{")
         emit(",\n".join("{" + numbers_list(block[member], 32) + "}" for block in blocks) + "};")
     emit("")
@@ -720,12 +762,13 @@ def main(argv):
     check_only = arguments[:1] == ["--check-strokes"]
     if check_only:
         arguments = arguments[1:]
-    if len(arguments) != (2 if check_only else 3):
+    well_formed = len(arguments) == 2 if check_only else len(arguments) >= 3
+    if not well_formed:
         print(__doc__, file=sys.stderr)
         return 2
     unicode_dir, data_dir = Path(arguments[0]), Path(arguments[1])
     try:
-        text, disagreements = generate(unicode_dir, data_dir)
+        text, disagreements = generate(unicode_dir, data_dir, arguments[3:])
     except DataError as error:
         print(f"generate_chardata.py: {error}", file=sys.stderr)
         return 1

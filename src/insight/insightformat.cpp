@@ -20,11 +20,38 @@ QString quoted(const QString &text)
     return u"「"_s + text + u"」"_s;
 }
 
+// One of the character's stroke counts, or why there is none.
+QString countText(int strokes, const CharacterInsight &character)
+{
+    if (strokes > 0)
+        return QString::number(strokes);
+    return character.isHan ? u"不详"_s : u"（非汉字）"_s;
+}
+
 QString strokesText(const CharacterInsight &character)
 {
-    if (character.kangxiStrokes > 0)
-        return QString::number(character.kangxiStrokes);
-    return character.isHan ? u"不详"_s : u"（非汉字）"_s;
+    return countText(character.kangxiStrokes, character);
+}
+
+// The strokes a child writes the given name with, then the Kangxi counts of the whole name,
+// labelled as 五格's alone: the two differ (陈 7 against 16) and a parent must not take one for
+// the other. Empty for a name without characters.
+QString strokesLine(const NameInsight &insight)
+{
+    if (insight.characters.isEmpty())
+        return {};
+    QStringList written;
+    QStringList kangxi;
+    for (qsizetype i = 0; i < insight.characters.size(); ++i) {
+        const CharacterInsight &character = insight.characters[i];
+        if (i >= insight.surnameLength)
+            written.append(character.character + u' ' + countText(character.strokes, character));
+        kangxi.append(character.character + u' ' + strokesText(character));
+    }
+    QString line;
+    if (!written.isEmpty())
+        line = u"笔画 "_s + written.join(u"，"_s) + u"；"_s;
+    return line + u"康熙笔画（用于五格）"_s + kangxi.join(u"，"_s);
 }
 
 QString warningText(const HomophoneWarning &warning)
@@ -140,15 +167,15 @@ QString insightText(const NameInsight &insight)
     lines += warningLines(insight);
 
     // A line per meaning: glosses hold "；" and "，" themselves.
-    QStringList strokes;
     for (const CharacterInsight &character : insight.characters) {
         if (!character.gloss.isEmpty())
             lines.append(u"字义 "_s + character.character + u"："_s + character.gloss);
-        strokes.append(character.character + u' ' + strokesText(character));
     }
-    if (!strokes.isEmpty())
-        lines.append(u"康熙笔画 "_s + strokes.join(u"，"_s));
+    if (const QString strokes = strokesLine(insight); !strokes.isEmpty())
+        lines.append(strokes);
 
+    // The numbers and their verdicts only: a tooltip is read at a glance, and a sentence of fate
+    // there would weigh more than a folk reckoning should.
     if (insight.grids) {
         const QList<const Grid *> grids = gridsInOrder(*insight.grids);
         for (qsizetype i = 0; i < grids.size(); ++i) {
@@ -160,6 +187,7 @@ QString insightText(const NameInsight &insight)
     } else {
         lines.append(noGridsReason(insight));
     }
+    lines.append(fiveGridsCaveat());
     return lines.join(u'\n');
 }
 
@@ -170,6 +198,8 @@ QString insightHtml(const NameInsight &insight)
     QString html = u"<p><b>读音</b> "_s + breakableHtml(insight.reading.text) + u"</p>\n"_s;
     for (const QString &warning : warningLines(insight))
         html += u"<p>"_s + warning.toHtmlEscaped() + u"</p>\n"_s;
+    if (const QString strokes = strokesLine(insight); !strokes.isEmpty())
+        html += u"<p>"_s + strokes.toHtmlEscaped() + u"</p>\n"_s;
 
     html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"_s;
     html += tableRow(u"th"_s, {u"字"_s, u"拼音"_s, u"康熙笔画"_s, u"规范字表"_s, u"字义"_s});
@@ -201,7 +231,13 @@ QString insightHtml(const NameInsight &insight)
         html += u"</table>\n"_s;
         html += u"<p>"_s + noGridsReason(insight).toHtmlEscaped() + u"</p>\n"_s;
     }
-    return html;
+    return html + u"<p>"_s + fiveGridsCaveat().toHtmlEscaped() + u"</p>\n"_s;
+}
+
+const QString &fiveGridsCaveat()
+{
+    static const QString caveat = u"五格数理是民间说法，各家算法不一，仅供参考"_s;
+    return caveat;
 }
 
 QString nameAsDescribed(QStringView name)

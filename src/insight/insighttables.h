@@ -47,6 +47,9 @@ extern const std::uint16_t shownReadingBlocks[][blockSize]; // the readings a na
 // above them.
 extern const std::uint8_t strokeBlocks[][blockSize];
 inline constexpr int strokeBits = 6;
+// Strokes as the character is written today in the mainland (0 unknown): up to 84, a byte of
+// their own.
+extern const std::uint8_t standardStrokeBlocks[][blockSize];
 
 // A character outside 通用规范汉字表 and the table's character it is a form of (陳, 陈).
 struct StandardForm

@@ -31,6 +31,7 @@ NameInsight analyseName(QStringView name, qsizetype surnameLength)
         entry.readings.reserve(qsizetype(character.readings.size()));
         for (const SyllableId reading : character.readings)
             entry.readings.append(InsightTables::tableString(syllableText(reading)));
+        entry.strokes = standardStrokes(character.codePoint);
         entry.kangxiStrokes = character.kangxiStrokes;
         if (!character.inSurname)
             entry.gloss = InsightTables::tableString(gloss(character.codePoint));
@@ -50,6 +51,18 @@ NameInsight analyseName(QStringView name, qsizetype surnameLength)
 NameInsight analyseName(QStringView name)
 {
     return analyseName(name, detectSurnameLength(name));
+}
+
+int givenNameStrokes(const NameInsight &insight)
+{
+    int total = 0;
+    for (qsizetype i = insight.surnameLength; i < insight.characters.size(); ++i) {
+        const int strokes = insight.characters[i].strokes;
+        if (strokes <= 0)
+            return 0;
+        total += strokes;
+    }
+    return total;
 }
 
 QStringView nameForInsight(QStringView typed)

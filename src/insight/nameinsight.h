@@ -15,6 +15,7 @@ struct CharacterInsight
 {
     QString character;
     QStringList readings;  // the readings shown for it, tone-marked; empty when none is known
+    int strokes = 0;       // as written today (standardStrokes()); 0 when unknown
     int kangxiStrokes = 0; // 0 when unknown; a surname's in its own form
     QString gloss;         // the meaning of a given-name character, where gloss() has one
     bool inSurname = false;
@@ -38,6 +39,10 @@ struct NameInsight
 [[nodiscard]] NameInsight analyseName(QStringView name, qsizetype surnameLength);
 // The same for a typed name, its surname found by detectSurnameLength().
 [[nodiscard]] NameInsight analyseName(QStringView name);
+
+// The strokes of the given name as written today, all its characters together (思彤 16); 0 when
+// there is no given name or a character's count is unknown, rather than a total too small.
+[[nodiscard]] int givenNameStrokes(const NameInsight &insight);
 
 // A typed name as the program describes it: without the punctuation, spaces and controls an
 // input method easily leaves before or after it ("单雨桐。" is described as 单雨桐). The name

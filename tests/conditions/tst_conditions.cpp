@@ -77,6 +77,11 @@ QString brokenCondition(const NameConditions &conditions, const GivenName &given
     if (conditions.avoidRepeats &&
         QSet<char32_t>(characters.begin(), characters.end()).size() != characters.size())
         return u"叠字"_s;
+    if (conditions.maxGivenStrokes > 0) {
+        const int strokes = givenNameStrokes(name.insight);
+        if (strokes == 0 || strokes > conditions.maxGivenStrokes)
+            return u"笔画 %1"_s.arg(strokes);
+    }
     for (const HomophoneWarning &warning : name.insight.reading.warnings) {
         if (conditions.avoidHomophones && warning.tier == HomophoneTier::Exact)
             return u"谐音 "_s + warning.word;
@@ -147,6 +152,8 @@ private Q_SLOTS:
     void cancelledSearchStops();
     void poolNamesAreReviewedUnlessAsked_data();
     void poolNamesAreReviewedUnlessAsked();
+    void strokeLimitCountsTodaysStrokes_data();
+    void strokeLimitCountsTodaysStrokes();
     void surnameEchoIsNear_data();
     void surnameEchoIsNear();
     void classicNamesKeepEveryCondition_data();
@@ -200,6 +207,22 @@ void ConditionsTest::problems_data()
         << u"字辈「頔」不在《通用规范汉字表》里，与“只用规范汉字”相抵触。"_s;
     c.onlyStandard = false;
     QTest::newRow("non-standard generation allowed") << c << ConditionField::Whole << QString();
+
+    // No name can hold a 字辈 of more strokes than the whole given name may have.
+    c = fine;
+    c.generation = u"馨"_s; // 20 strokes
+    c.maxGivenStrokes = 19;
+    QTest::newRow("generation over the stroke limit")
+        << c << ConditionField::Generation
+        << u"字辈「馨」一个字就有 20 画，超过了名字笔画的上限。"_s;
+    c.maxGivenStrokes = 20;
+    QTest::newRow("generation at the stroke limit") << c << ConditionField::Whole << QString();
+    c.maxGivenStrokes = 0;
+    QTest::newRow("generation, no stroke limit") << c << ConditionField::Whole << QString();
+    // Today's count, not the Kangxi one: 远 is 7 strokes (Kangxi 17).
+    c.generation = u"远"_s;
+    c.maxGivenStrokes = 10;
+    QTest::newRow("generation counted as written today") << c << ConditionField::Whole << QString();
 
     c = fine;
     c.excluded = u"伟 刚，强,明"_s;
@@ -315,6 +338,13 @@ void ConditionsTest::drawKeepsEveryCondition_data()
     QTest::newRow("repeats") << with([](NameConditions &c) { c.avoidRepeats = true; });
     QTest::newRow("only standard") << with([](NameConditions &c) { c.onlyStandard = true; });
     QTest::newRow("exclusions") << with([](NameConditions &c) { c.excluded = u"伟 薇 维"_s; });
+    QTest::newRow("strokes") << with([](NameConditions &c) { c.maxGivenStrokes = 12; });
+    QTest::newRow("strokes, three characters, generation") << with([](NameConditions &c) {
+        c.maxGivenStrokes = 20;
+        c.givenLength = 3;
+        c.generation = u"思"_s;
+        c.generationPlace = 1;
+    });
     for (int place = 0; place < 3; ++place) {
         QTest::addRow("generation in place %d of 3", place + 1) << with([place](NameConditions &c) {
             c.givenLength = 3;
@@ -386,6 +416,22 @@ void ConditionsTest::countMatchesBruteForce_data()
     c.givenLength = 1;
     c.generation.clear();
     QTest::newRow("one character") << c << qsizetype(301);
+
+    c = everyCondition();
+    c.maxGivenStrokes = 15;
+    QTest::newRow("strokes, two characters") << c << qsizetype(60);
+    c.avoidBadGrids = c.avoidHomophones = c.avoidNearHomophones = false;
+    c.avoidSameTones = c.avoidRepeats = false;
+    QTest::newRow("strokes alone") << c << qsizetype(60);
+    c.givenLength = 3;
+    c.generation = u"家"_s; // 10 strokes
+    c.generationPlace = 0;
+    c.maxGivenStrokes = 22;
+    QTest::newRow("strokes, 三字, generation first") << c << qsizetype(40);
+    c.givenLength = 1;
+    c.generation.clear();
+    c.maxGivenStrokes = 8;
+    QTest::newRow("strokes, one character") << c << qsizetype(301);
 }
 
 void ConditionsTest::countMatchesBruteForce()
@@ -579,6 +625,38 @@ void ConditionsTest::poolNamesAreReviewedUnlessAsked()
     QVERIFY(offered.size() <= every.size() + reviewed.size());
 }
 
+void ConditionsTest::strokeLimitCountsTodaysStrokes_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("accepted");
+    // The given name's strokes as a child writes them, all characters together; the surname's
+    // never count.
+    QTest::newRow("远 7 at 7, though Kangxi counts 17") << u"远"_s << 7 << true;
+    QTest::newRow("远 7 over 6") << u"远"_s << 6 << false;
+    QTest::newRow("思彤 16 at 16") << u"思彤"_s << 16 << true;
+    QTest::newRow("思彤 16 over 15") << u"思彤"_s << 15 << false;
+    QTest::newRow("子涵轩 21 at 21") << u"子涵轩"_s << 21 << true;
+    QTest::newRow("子涵轩 21 over 20") << u"子涵轩"_s << 20 << false;
+    QTest::newRow("no limit, 鑫馨 44") << u"鑫馨"_s << 0 << true;
+}
+
+void ConditionsTest::strokeLimitCountsTodaysStrokes()
+{
+    QFETCH(QString, given);
+    QFETCH(int, limit);
+    QFETCH(bool, accepted);
+    const QList<char32_t> characters = codePointsOf(given);
+    NameConditions conditions;
+    conditions.surname = u"陈"_s; // 7 strokes, Kangxi 16
+    conditions.givenLength = int(characters.size());
+    conditions.maxGivenStrokes = limit;
+    GivenName name{{}, conditions.givenLength, 0};
+    std::copy(characters.begin(), characters.end(), name.characters.begin());
+    QCOMPARE(NameCheck(conditions).accepts(name), accepted);
+    QCOMPARE(brokenCondition(conditions, name).isEmpty(), accepted);
+}
+
 void ConditionsTest::surnameEchoIsNear_data()
 {
     QTest::addColumn<QString>("surname");
@@ -628,6 +706,11 @@ void ConditionsTest::classicNamesKeepEveryCondition_data()
     QTest::newRow("诗经, girl, unread too") << with(shijing, GenderChoice::Girl, unread);
     QTest::newRow("all four, either") << with(ClassicBooks::all(), GenderChoice::Either,
                                               [](NameConditions &) {});
+    QTest::newRow("all four, either, strokes, unread too")
+        << with(ClassicBooks::all(), GenderChoice::Either, [](NameConditions &c) {
+               c.maxGivenStrokes = 14;
+               c.includeUnreviewed = true;
+           });
     QTest::newRow("楚辞 and 宋词, either, one character, unread too")
         << with({ClassicBook::Chuci, ClassicBook::Songci}, GenderChoice::Either,
                 [](NameConditions &c) {

@@ -7,8 +7,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     int failures = 0;
-    for (const auto make : {makeNameReadingTest, makeKangxiStrokesTest, makeFiveGridsTest,
-                            makeNameInsightTest, makeInsightDataTest, makeSurnameEchoTest}) {
+    for (const auto make :
+         {makeNameReadingTest, makeKangxiStrokesTest, makeStandardStrokesTest, makeFiveGridsTest,
+          makeNameInsightTest, makeInsightDataTest, makeSurnameEchoTest}) {
         const std::unique_ptr<QObject> test = make();
         failures += QTest::qExec(test.get(), argc, argv);
     }

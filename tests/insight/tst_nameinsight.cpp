@@ -57,11 +57,13 @@ void NameInsightTest::charactersOfAName()
     const QStringList characters{u"欧"_s, u"阳"_s, u"乐"_s, u"明"_s};
     const QList<QStringList> readings{{u"ōu"_s}, {u"yáng"_s}, {u"lè"_s, u"yuè"_s}, {u"míng"_s}};
     const QList<int> strokes{15, 17, 15, 8};
+    const QList<int> written{8, 6, 5, 8};
     for (qsizetype i = 0; i < insight.characters.size(); ++i) {
         const CharacterInsight &character = insight.characters[i];
         QCOMPARE(character.character, characters[i]);
         QCOMPARE(character.readings, readings[i]);
         QCOMPARE(character.kangxiStrokes, strokes[i]);
+        QCOMPARE(character.strokes, written[i]);
         QCOMPARE(character.inSurname, i < 2);
     }
     QVERIFY(!insight.characters[2].gloss.isEmpty());
@@ -100,12 +102,14 @@ void NameInsightTest::unknownCharacterLeavesNoGrids()
 
 void NameInsightTest::text()
 {
-    // 王 4, 明 8: 天 5, 人 12, 地 9, 外 2, 总 12.
+    // 王 4, 明 8: 天 5, 人 12, 地 9, 外 2, 总 12. The grids without their sentences, and the
+    // word on what 五格 is worth last.
     const QString expected =
-        u"wáng míng\n"_s + u"字义 明："_s + glossOf(U'明') + u'\n' + u"康熙笔画 王 4，明 8\n"_s +
-        gridLine(u"天格"_s, 5, u"土"_s) + u'\n' + gridLine(u"人格"_s, 12, u"木"_s) + u'\n' +
-        gridLine(u"地格"_s, 9, u"水"_s) + u'\n' + gridLine(u"外格"_s, 2, u"木"_s) + u'\n' +
-        gridLine(u"总格"_s, 12, u"木"_s) + u'\n' + u"三才 土木水"_s;
+        u"wáng míng\n"_s + u"字义 明："_s + glossOf(U'明') + u'\n' +
+        u"笔画 明 8；康熙笔画（用于五格）王 4，明 8\n"_s + gridLine(u"天格"_s, 5, u"土"_s) + u'\n' +
+        gridLine(u"人格"_s, 12, u"木"_s) + u'\n' + gridLine(u"地格"_s, 9, u"水"_s) + u'\n' +
+        gridLine(u"外格"_s, 2, u"木"_s) + u'\n' + gridLine(u"总格"_s, 12, u"木"_s) + u'\n' +
+        u"三才 土木水\n"_s + u"五格数理是民间说法，各家算法不一，仅供参考"_s;
     QCOMPARE(insightText(analyseName(u"王明"_s)), expected);
 }
 
@@ -114,8 +118,9 @@ void NameInsightTest::textOfUnknownCharacter()
     // A line per meaning, only for the characters that have one.
     const QString expected = u"chén sī A míng\n"_s + u"字义 思："_s + glossOf(U'思') + u'\n' +
                              u"字义 明："_s + glossOf(U'明') + u'\n' +
-                             u"康熙笔画 陈 16，思 9，A （非汉字），明 8\n"_s +
-                             u"「A」不是汉字，算不出五格和三才。"_s;
+                             u"笔画 思 9，A （非汉字），明 8；"_s +
+                             u"康熙笔画（用于五格）陈 16，思 9，A （非汉字），明 8\n"_s +
+                             u"「A」不是汉字，算不出五格和三才。\n"_s + fiveGridsCaveat();
     QCOMPARE(insightText(analyseName(u"陈思A明"_s)), expected);
 }
 
@@ -145,6 +150,7 @@ void NameInsightTest::html()
                           verdictName(heaven.verdict).toString() + u"（"_s + heaven.description +
                           u"）"_s + u"</td></tr>"_s));
     QVERIFY(html.contains(u"<p><b>三才</b> 土木水</p>"_s));
+    QVERIFY(html.endsWith(u"<p>五格数理是民间说法，各家算法不一，仅供参考</p>\n"_s));
 
     const QString unknown = insightHtml(analyseName(u"陈A明"_s));
     QVERIFY(
@@ -197,8 +203,11 @@ void NameInsightTest::whyNoGrids()
     const NameInsight insight =
         surnameLength < 0 ? analyseName(name) : analyseName(name, surnameLength);
     QVERIFY(!insight.grids);
-    QCOMPARE(insightText(insight).split(u'\n').constLast(), why);
-    QVERIFY(insightHtml(insight).contains(u"<p>"_s + why + u"</p>"_s));
+    // The reason names 五格, so the word on what 五格 is worth follows it.
+    const QStringList lines = insightText(insight).split(u'\n');
+    QCOMPARE(lines.sliced(lines.size() - 2), (QStringList{why, fiveGridsCaveat()}));
+    QVERIFY(insightHtml(insight).contains(u"<p>"_s + why + u"</p>\n<p>"_s + fiveGridsCaveat() +
+                                          u"</p>"_s));
 }
 
 void NameInsightTest::registration_data()

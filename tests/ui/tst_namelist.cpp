@@ -63,7 +63,7 @@ void NameListTest::rows_keepTheNameAndTellTheRestBeside_data()
         << QStringList{u"杨伟"_s,
                        u"yáng wěi"_s,
                        u"谐音：读起来像「阳痿」"_s,
-                       u"康熙笔画 杨 13，伟 11"_s,
+                       u"笔画 伟 6；康熙笔画（用于五格）杨 13，伟 11"_s,
                        u"天格 14（火，凶）"_s,
                        u"外格 2（木，凶）"_s,
                        u"三才 火火木"_s};
@@ -82,14 +82,14 @@ void NameListTest::rows_keepTheNameAndTellTheRestBeside_data()
         << QStringList{
                u"陳明"_s,
                u"「陳」不在《通用规范汉字表》内，规范字写作「陈」，户口登记和银行等系统可能录不进去"_s,
-               u"康熙笔画 陳 16，明 8"_s};
+               u"笔画 明 8；康熙笔画（用于五格）陳 16，明 8"_s};
     // An empty surname box: the given name alone, which 五格 does not cover.
     QTest::newRow("no surname") << u"伟"_s << qsizetype{0} << u"wěi"_s << QStringList{}
                                 << QStringList{u"伟"_s, u"只有名，没有姓，算不出五格和三才。"_s};
     // A surname box holding a direction control: it reorders nothing the program writes.
     QTest::newRow("a direction control in the surname")
         << u"\u202E陈明"_s << qsizetype{1} << u"chén míng"_s << QStringList{}
-        << QStringList{u"陈明"_s, u"chén míng"_s, u"康熙笔画 陈 16，明 8"_s};
+        << QStringList{u"陈明"_s, u"chén míng"_s, u"笔画 明 8；康熙笔画（用于五格）陈 16，明 8"_s};
 }
 
 void NameListTest::rows_keepTheNameAndTellTheRestBeside()
