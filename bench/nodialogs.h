@@ -22,6 +22,7 @@ public:
     {
         return std::nullopt;
     }
+    bool askPrint(QWidget *, QPrinter &) override { return false; }
     void showInformation(QWidget *, const QString &, const QString &) override {}
     void showWarning(QWidget *, const QString &, const QString &) override {}
 };

@@ -4,6 +4,8 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +79,14 @@ bool QtUserDialogs::askConfirmation(QWidget *parent, const QString &title, const
     WindowTitles::setShown(box, title);
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
+}
+
+bool QtUserDialogs::askPrint(QWidget *parent, QPrinter &printer)
+{
+    // Qt's own print dialog, in Chinese like the other standard dialogs (the toolkit's
+    // translation is loaded at start).
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> QtUserDialogs::askText(QWidget *parent, const QString &title,

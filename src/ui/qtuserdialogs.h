@@ -16,6 +16,7 @@ public:
     bool askConfirmation(QWidget *parent, const QString &title, const QString &question) override;
     std::optional<QString> askText(QWidget *parent, const QString &title,
                                    const QString &prompt) override;
+    bool askPrint(QWidget *parent, QPrinter &printer) override;
     void showInformation(QWidget *parent, const QString &title, const QString &text) override;
     void showWarning(QWidget *parent, const QString &title, const QString &text) override;
 };

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // What a save-file dialog is asked to show.
@@ -37,6 +38,8 @@ public:
     // The entered text, or nothing when the user cancels.
     virtual std::optional<QString> askText(QWidget *parent, const QString &title,
                                            const QString &prompt) = 0;
+    // Whether the user chose to print, having set up `printer` (which printer, pages, paper).
+    virtual bool askPrint(QWidget *parent, QPrinter &printer) = 0;
     virtual void showInformation(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void showWarning(QWidget *parent, const QString &title, const QString &text) = 0;
 };

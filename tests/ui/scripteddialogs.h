@@ -3,6 +3,7 @@
 #include "userdialogs.h"
 
 #include <QList>
+#include <QPrinter>
 
 // Answers the windows' dialogs from a script and records what they were asked.
 class ScriptedDialogs final : public UserDialogs
@@ -28,6 +29,10 @@ public:
     QList<std::optional<QString>> textAnswers;
     QList<std::optional<QString>> openAnswers;
     QList<bool> confirmations;
+    // Each print asked for is answered with the next of these: nothing cancels; a path prints
+    // to that PDF file.
+    QList<std::optional<QString>> printAnswers;
+    int printRequests = 0;
 
     QList<SaveFileRequest> saveRequests;
     QList<TextRequest> textRequests;
@@ -55,6 +60,17 @@ public:
     {
         textRequests.append({title, prompt});
         return textAnswers.isEmpty() ? std::nullopt : textAnswers.takeFirst();
+    }
+    bool askPrint(QWidget *, QPrinter &printer) override
+    {
+        ++printRequests;
+        const std::optional<QString> answer =
+            printAnswers.isEmpty() ? std::nullopt : printAnswers.takeFirst();
+        if (!answer)
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*answer);
+        return true;
     }
     void showInformation(QWidget *, const QString &title, const QString &text) override
     {

@@ -22,9 +22,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList rowNames{u"读音"_s, u"寓意"_s, u"字义"_s, u"康熙笔画"_s, u"规范字表"_s,
-                           u"天格"_s, u"人格"_s, u"地格"_s, u"外格"_s,     u"总格"_s,
-                           u"三才"_s, u"提示"_s, u"出处"_s, u"备注"_s};
+const QStringList rowNames{u"读音"_s,   u"寓意"_s, u"字义"_s, u"笔画"_s, u"康熙笔画（用于五格）"_s,
+                           u"规范字表"_s, u"天格"_s, u"人格"_s, u"地格"_s, u"外格"_s,
+                           u"总格"_s,     u"三才"_s, u"提示"_s, u"出处"_s, u"备注"_s};
 const QStringList levelNames{u"表外"_s, u"一级"_s, u"二级"_s, u"三级"_s};
 
 QString gridText(const Grid &grid)
@@ -36,14 +36,12 @@ QString gridText(const Grid &grid)
     return text;
 }
 
-// The caveat every place that shows 五格 carries.
-const QString fiveGridsCaveat = u"五格数理是民间说法，各家算法不一，仅供参考"_s;
-
 // The cells of one name's column, in the order of rowNames.
 QStringList columnOf(const ShortlistEntry &entry)
 {
     const NameInsight insight = analyseName(entry.name, entry.surnameLength);
     QStringList meanings;
+    QStringList written;
     QStringList strokes;
     QStringList levels;
     for (const CharacterInsight &character : insight.characters) {
@@ -54,8 +52,13 @@ QStringList columnOf(const ShortlistEntry &entry)
         strokes.append(
             character.character + u' ' +
             (character.kangxiStrokes > 0 ? QString::number(character.kangxiStrokes) : u"不详"_s));
+        if (!character.inSurname)
+            written.append(character.character + u' ' +
+                           (character.strokes > 0 ? QString::number(character.strokes) : u"不详"_s));
     }
+    const int given = givenNameStrokes(insight);
     QStringList cells{insight.reading.text, meaningText(entry), meanings.join(u'\n'),
+                      written.join(u"，"_s) + (given > 0 ? u"（共 %1 画）"_s.arg(given) : QString()),
                       strokes.join(u"，"_s), levels.join(u"，"_s)};
     if (insight.grids) {
         const FiveGrids &grids = *insight.grids;
@@ -103,7 +106,7 @@ QTableWidget *comparisonTable(const QList<ShortlistEntry> &names, QWidget *paren
 
 QLabel *caveatLabel(QWidget *parent)
 {
-    auto *caveat = new QLabel(fiveGridsCaveat, parent);
+    auto *caveat = new QLabel(fiveGridsCaveat(), parent);
     caveat->setObjectName(u"fiveGridsCaveat"_s);
     caveat->setWordWrap(true);
     return caveat;

@@ -62,6 +62,13 @@ ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(parent)
     m_generationPlace = named(new QComboBox, u"generationPlace"_s, u"字辈位置"_s);
     m_excluded = named(new QLineEdit, u"excluded"_s, u"排除用字"_s);
     m_excluded->setPlaceholderText(u"如：伟 刚"_s);
+    // Easy to write: the given name's strokes as a child writes them, 不限 (0) by default.
+    m_maxStrokes = named(new QSpinBox, u"maxStrokes"_s, u"名字笔画不超过"_s);
+    m_maxStrokes->setRange(0, 60);
+    m_maxStrokes->setSpecialValueText(u"不限"_s);
+    m_maxStrokes->setSuffix(u" 画"_s);
+    m_maxStrokes->setToolTip(u"名字（不含姓）按现在的写法一共不超过多少画，方便孩子书写"_s);
+    m_maxStrokes->setAccessibleDescription(m_maxStrokes->toolTip());
     m_wanted = named(new QSpinBox, u"wanted"_s, u"生成数量"_s);
     m_wanted->setRange(1, maxWanted);
     m_wanted->setValue(defaultWanted);
@@ -140,6 +147,7 @@ ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(parent)
     addRow(u"排除用字(&X)"_s, m_excluded);
     m_excludedProblem = addProblemLabel(u"excludedProblem"_s);
     form->addRow(QString(), m_excludedProblem);
+    addRow(u"名字笔画不超过(&B)"_s, m_maxStrokes);
 
     auto *switches = new QGridLayout;
     const QList<QCheckBox *> boxes{m_avoidHomophones, m_avoidNearHomophones, m_avoidBadGrids,
@@ -182,7 +190,7 @@ ConditionsPanel::ConditionsPanel(QWidget *parent) : QGroupBox(parent)
         m_surname,         m_gender,         m_length,          m_generation,
         m_generationPlace, m_excluded,       m_avoidHomophones, m_avoidNearHomophones,
         m_avoidBadGrids,   m_avoidSameTones, m_avoidRepeats,    m_onlyStandard,
-        m_includeUnreviewed, m_wanted};
+        m_includeUnreviewed, m_maxStrokes, m_wanted};
     for (QWidget *field : fields)
         new EnterKeyAction(field, this, [this] { Q_EMIT generateRequested(); });
     for (qsizetype i = 1; i < fields.size(); ++i)
@@ -233,6 +241,7 @@ NameConditions ConditionsPanel::conditions() const
     conditions.avoidRepeats = m_avoidRepeats->isChecked();
     conditions.onlyStandard = m_onlyStandard->isChecked();
     conditions.includeUnreviewed = m_includeUnreviewed->isChecked();
+    conditions.maxGivenStrokes = m_maxStrokes->value();
     return conditions;
 }
 
@@ -282,6 +291,8 @@ void ConditionsPanel::setValues(const ConditionsValues &values)
     m_avoidRepeats->setChecked(c.avoidRepeats);
     m_onlyStandard->setChecked(c.onlyStandard);
     m_includeUnreviewed->setChecked(c.includeUnreviewed);
+    if (c.maxGivenStrokes >= m_maxStrokes->minimum() && c.maxGivenStrokes <= m_maxStrokes->maximum())
+        m_maxStrokes->setValue(c.maxGivenStrokes);
     if (values.wanted >= m_wanted->minimum() && values.wanted <= m_wanted->maximum())
         m_wanted->setValue(values.wanted);
 }

@@ -75,6 +75,7 @@ private:
     QCheckBox *m_avoidRepeats = nullptr;
     QCheckBox *m_onlyStandard = nullptr;
     QCheckBox *m_includeUnreviewed = nullptr;
+    QSpinBox *m_maxStrokes = nullptr;
     QSpinBox *m_wanted = nullptr;
     QPushButton *m_generate = nullptr;
     QLabel *m_surnameProblem = nullptr;

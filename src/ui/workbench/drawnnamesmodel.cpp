@@ -62,6 +62,8 @@ QVariant DrawnNamesModel::data(const QModelIndex &index, int role) const
             return m_meanings[index.row()];
         case Glosses:
             return description.glosses;
+        case Strokes:
+            return description.strokes > 0 ? QVariant(description.strokes) : QVariant(u"—"_s);
         case TotalGrid:
             return description.totalText;
         case Hints:
@@ -104,7 +106,7 @@ QVariant DrawnNamesModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList headers{u"候选"_s, u"姓名"_s, u"拼音"_s, u"寓意"_s,
-                                     u"字义"_s, u"总格"_s, u"提示"_s, u"出处"_s};
+    static const QStringList headers{u"候选"_s, u"姓名"_s, u"拼音"_s, u"寓意"_s, u"字义"_s,
+                                     u"笔画"_s, u"总格"_s, u"提示"_s, u"出处"_s};
     return headers.value(section);
 }

@@ -23,6 +23,7 @@ public:
         Reading,
         Meaning,
         Glosses,
+        Strokes,
         TotalGrid,
         Hints,
         Source,

@@ -45,6 +45,7 @@ NameDescription describeName(QStringView name, qsizetype surnameLength)
             glosses.append(character.character + u"："_s + character.gloss);
     }
     description.glosses = glosses.join(u"　"_s);
+    description.strokes = givenNameStrokes(insight);
     return description;
 }
 

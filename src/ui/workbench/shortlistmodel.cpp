@@ -75,6 +75,10 @@ QVariant ShortlistModel::data(const QModelIndex &index, int role) const
             return descriptionOf(index.row()).reading;
         case Meaning:
             return describedAt(index.row()).meaning;
+        case Strokes: {
+            const int strokes = descriptionOf(index.row()).strokes;
+            return strokes > 0 ? QVariant(strokes) : QVariant(u"—"_s);
+        }
         case TotalGrid:
             return descriptionOf(index.row()).totalText;
         case Hints:
@@ -96,6 +100,8 @@ QVariant ShortlistModel::data(const QModelIndex &index, int role) const
             return describedAt(index.row()).readingKey;
         case TotalGrid:
             return descriptionOf(index.row()).totalGridOrder;
+        case Strokes:
+            return descriptionOf(index.row()).strokes;
         case Added:
             return entry.added;
         default:
@@ -144,7 +150,7 @@ QVariant ShortlistModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList headers{u"姓名"_s, u"拼音"_s, u"寓意"_s,     u"总格"_s,
+    static const QStringList headers{u"姓名"_s, u"拼音"_s, u"寓意"_s,     u"笔画"_s, u"总格"_s,
                                      u"提示"_s, u"备注"_s, u"加入时间"_s, u"出处"_s};
     return headers.value(section);
 }

@@ -9,7 +9,7 @@
 
 class ShortlistStore;
 
-// The shortlist as a table: 姓名, 拼音, 寓意, 总格, 提示, 备注, 加入时间 and 出处. Follows the store,
+// The shortlist as a table: 姓名, 拼音, 寓意, 笔画, 总格, 提示, 备注, 加入时间 and 出处. Follows the store,
 // whoever changed it; a note typed into 备注 goes to the store. What a row shows of its name is
 // worked out when the row is first asked for, so that a long list shows at once.
 class ShortlistModel final : public QAbstractTableModel
@@ -23,6 +23,7 @@ public:
         Name,
         Reading,
         Meaning,
+        Strokes,
         TotalGrid,
         Hints,
         Note,

@@ -7,6 +7,10 @@
 #include "nameinsight.h"
 #include "fivegrids.h"
 #include "namesfile.h"
+#include "reportnames.h"
+#include "reportpdf.h"
+#include "reportprinting.h"
+#include "windowfonts.h"
 #include "shortlistcsv.h"
 #include "shortlistmodel.h"
 #include "shortliststore.h"
@@ -22,6 +26,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -100,6 +105,7 @@ ShortlistPanel::ShortlistPanel(ShortlistStore &store, UserDialogs &dialogs, Anal
     };
     const QList<std::pair<int, QString>> widths{{ShortlistModel::Name, u"欧阳明月"_s},
                                                 {ShortlistModel::Reading, u"ōu yáng míng yuè"_s},
+                                                {ShortlistModel::Strokes, u"笔画"_s},
                                                 {ShortlistModel::TotalGrid, u"48（半吉）"_s},
                                                 {ShortlistModel::Hints, u"谐音「阳痿」"_s},
                                                 {ShortlistModel::Meaning, u"善良温和，谨慎自持"_s},
@@ -133,6 +139,11 @@ ShortlistPanel::ShortlistPanel(ShortlistStore &store, UserDialogs &dialogs, Anal
          &ShortlistPanel::exportShortlist},
         {u"import", u"导入…", u"从 CSV 表格或名字文本文件读入名字",
          &ShortlistPanel::importShortlist},
+        {u"print", u"打印…", u"把选中的名字（没有选中就是全部）打印成起名报告，每个名字一页",
+         &ShortlistPanel::printReport},
+        {u"exportPdf", u"导出 PDF…",
+         u"把选中的名字（没有选中就是全部）存成 PDF 起名报告，方便发给家人",
+         &ShortlistPanel::exportReportPdf},
     };
     // Two rows of four: the window stays narrow enough for a large font on a small screen.
     auto *buttons = new QGridLayout;
@@ -360,6 +371,56 @@ void ShortlistPanel::importShortlist()
     if (!addition.alreadyThere.isEmpty())
         text += u"，另有 %1 个已在候选名单里"_s.arg(addition.alreadyThere.size());
     m_dialogs.showInformation(this, workbenchTitle(), text + u"。"_s);
+}
+
+QList<ShortlistEntry> ShortlistPanel::reportEntries()
+{
+    QList<ShortlistEntry> entries = selected();
+    if (entries.isEmpty())
+        entries = m_store.entries();
+    if (entries.isEmpty())
+        tell(u"候选名单还是空的，没有可以写进报告的名字。"_s);
+    return entries;
+}
+
+namespace {
+
+ReportOptions reportOptions(const QFont &font)
+{
+    ReportOptions options;
+    options.date = QDate::currentDate();
+    options.fontFamily = windowFont(font).family();
+    return options;
+}
+
+} // namespace
+
+void ShortlistPanel::printReport()
+{
+    const QList<ShortlistEntry> entries = reportEntries();
+    if (entries.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(nameReportPageLayout());
+    printer.setDocName(u"起名报告"_s);
+    if (!m_dialogs.askPrint(this, printer))
+        return;
+    if (!printNameReport(reportNames(entries), reportOptions(font()), printer))
+        tell(u"报告没能打印出来，请检查打印机后再试。"_s);
+}
+
+void ShortlistPanel::exportReportPdf()
+{
+    const QList<ShortlistEntry> entries = reportEntries();
+    if (entries.isEmpty())
+        return;
+    const std::optional<QString> path = m_dialogs.askSaveFileName(
+        this, {u"导出起名报告"_s, u"起名报告"_s, u"PDF 文件(*.pdf)"_s, u"pdf"_s});
+    if (!path)
+        return;
+    if (const std::optional<QString> failure =
+            writeNameReportPdf(reportNames(entries), reportOptions(font()), *path))
+        tell(*failure);
 }
 
 void ShortlistPanel::showStoreState()

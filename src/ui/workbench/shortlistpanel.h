@@ -55,6 +55,10 @@ private:
     void copySelected();
     void exportShortlist();
     void importShortlist();
+    // The report on the selected names, or on all of them when none is selected.
+    void printReport();
+    void exportReportPdf();
+    [[nodiscard]] QList<ShortlistEntry> reportEntries();
 
     ShortlistStore &m_store;
     UserDialogs &m_dialogs;

@@ -100,6 +100,7 @@ WorkbenchSettings::Remembered WorkbenchSettings::load() const
     c.avoidRepeats = read.flag(key(u"avoidRepeats"), false);
     c.onlyStandard = read.flag(key(u"onlyStandard"), true);
     c.includeUnreviewed = read.flag(key(u"includeUnreviewed"), false);
+    c.maxGivenStrokes = read.number(key(u"maxGivenStrokes"), 0, 60, 0);
     values.wanted = read.number(key(u"wanted"), 1, 1000, 30);
     if (read.valid)
         remembered.conditions = values;
@@ -135,6 +136,7 @@ void WorkbenchSettings::save(const ConditionsValues &values, const QByteArray &g
     settings.setValue(u"avoidRepeats"_s, c.avoidRepeats);
     settings.setValue(u"onlyStandard"_s, c.onlyStandard);
     settings.setValue(u"includeUnreviewed"_s, c.includeUnreviewed);
+    settings.setValue(u"maxGivenStrokes"_s, c.maxGivenStrokes);
     settings.setValue(u"wanted"_s, values.wanted);
     settings.endGroup();
     settings.setValue(u"window/geometry"_s, geometry);

@@ -145,6 +145,8 @@ private Q_SLOTS:
     void copy_putsNamesWithTheirReadings();
     void exportAndImport_bothFormats();
     void analyse_runsTheSiteAnalysisOfAKeptName();
+    void report_printsAndExportsTheChosenNames();
+    void generate_keepsToTheStrokeLimit();
     void settings_startFromTheMainWindowThenAreRemembered();
     void settings_damagedGiveDefaultsAndOneSentence_data();
     void settings_damagedGiveDefaultsAndOneSentence();
@@ -685,7 +687,9 @@ void WorkbenchTest::compare_showsNamesSideBySide()
     QCOMPARE(cell(u"读音"_s, 1), u"yú qiān"_s);
     // 于 counts 3 strokes as a surname: 于谦's 总格 is 20.
     QVERIFY(cell(u"总格"_s, 1).startsWith(u"20（"_s));
-    QVERIFY(cell(u"康熙笔画"_s, 0).contains(u"陈 16"_s));
+    QVERIFY(cell(u"康熙笔画（用于五格）"_s, 0).contains(u"陈 16"_s));
+    // As a child writes them: 思 9, 彤 7.
+    QCOMPARE(cell(u"笔画"_s, 0), u"思 9，彤 7（共 16 画）"_s);
     QVERIFY(cell(u"字义"_s, 0).contains(u"思："_s));
     QVERIFY(cell(u"提示"_s, 2).contains(u"阳痿"_s));
     QCOMPARE(cell(u"提示"_s, 0), u"无"_s);
@@ -810,6 +814,62 @@ void WorkbenchTest::analyse_runsTheSiteAnalysisOfAKeptName()
     for (ResultWindow *window : m_fixture->window->findChildren<ResultWindow *>())
         window->close();
     QTRY_VERIFY(m_fixture->window->findChildren<ResultWindow *>().isEmpty());
+}
+
+// 名字笔画不超过: every name drawn is written in that many strokes or fewer, as its column says.
+void WorkbenchTest::generate_keepsToTheStrokeLimit()
+{
+    WorkbenchWindow *workbench = openWorkbench();
+    byName<QComboBox>(workbench, u"性别"_s)->setCurrentText(u"女"_s);
+    byName<QSpinBox>(workbench, u"名字笔画不超过"_s)->setValue(14);
+    generate(workbench);
+    QAbstractItemModel *results = byName<QTableView>(workbench, u"生成结果"_s)->model();
+    QVERIFY(results->rowCount() > 0);
+    for (int row = 0; row < results->rowCount(); ++row) {
+        const int strokes = results->index(row, DrawnNamesModel::Strokes).data().toInt();
+        QVERIFY2(strokes > 0 && strokes <= 14,
+                 qPrintable(results->index(row, DrawnNamesModel::Name).data().toString()));
+    }
+}
+
+// The report takes the selected names, or all of them; printing goes through the print dialog,
+// and nothing is written before the parent chooses where.
+void WorkbenchTest::report_printsAndExportsTheChosenNames()
+{
+    WorkbenchWindow *workbench = openWorkbench();
+    // Nothing kept: one sentence, no dialog.
+    command(workbench, u"打印…"_s)->click();
+    QCOMPARE(m_fixture->dialogs.printRequests, 0);
+    QCOMPARE(m_fixture->dialogs.messages.size(), 1);
+
+    keepTyped(workbench, {u"陈思彤"_s, u"陈淑慎"_s, u"陈嘉怡"_s});
+    auto *view = byName<QTableView>(workbench, u"候选名单"_s);
+    view->selectionModel()->select(view->model()->index(1, 0), QItemSelectionModel::ClearAndSelect |
+                                                                  QItemSelectionModel::Rows);
+    // Cancelled: nothing printed, nothing said.
+    command(workbench, u"打印…"_s)->click();
+    QCOMPARE(m_fixture->dialogs.printRequests, 1);
+    const QString printed = m_fixture->dataFolder.filePath(u"printed.pdf"_s);
+    m_fixture->dialogs.printAnswers = {std::nullopt, printed};
+    command(workbench, u"打印…"_s)->click();
+    QVERIFY(!QFile::exists(printed));
+    command(workbench, u"打印…"_s)->click();
+    QFile paper(printed);
+    QVERIFY(paper.open(QIODevice::ReadOnly));
+    QVERIFY(paper.read(5) == "%PDF-");
+
+    // 导出 PDF… with no name selected: all three, at the place chosen.
+    view->clearSelection();
+    const QString pdf = m_fixture->dataFolder.filePath(u"起名报告.pdf"_s);
+    command(workbench, u"导出 PDF…"_s)->click(); // cancelled: nothing written
+    QVERIFY(!QFile::exists(pdf));
+    m_fixture->dialogs.saveAnswers.append(pdf);
+    command(workbench, u"导出 PDF…"_s)->click();
+    QCOMPARE(m_fixture->dialogs.saveRequests.last().defaultSuffix, u"pdf"_s);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    QCOMPARE(m_fixture->dialogs.messages.size(), 1);
 }
 
 // The first time, the workbench takes 贵姓, 性别 and 长度 from the main window, with the switches
