@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QTcpServer>
 
+#include <ctime>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,6 +20,12 @@ using Routes = QHash<QByteArray, LoopbackHttpServer::Response>;
 using Delivery = LoopbackHttpServer::Delivery;
 
 constexpr int answerWaitMs = 10'000;
+
+// The processor time the whole process has used, every thread's included.
+std::chrono::milliseconds processorTime()
+{
+    return std::chrono::milliseconds(qint64(std::clock()) * 1000 / CLOCKS_PER_SEC);
+}
 
 QByteArray gbk(QStringView text)
 {
@@ -301,6 +309,13 @@ void AnalysisTest::givingUp_closesTheConnectionAtOnce()
     QCOMPARE(server.responsesCutShort(), 1);
     QTRY_VERIFY(run.repliesGone());
     QCOMPARE(run.finished.count(), 1);
+    // Nothing goes on reading or polling afterwards: a socket left watched once its transfer has
+    // gone would keep the process busy while it sits idle.
+    constexpr auto idle = std::chrono::milliseconds(500);
+    const std::chrono::milliseconds before = processorTime();
+    QTest::qWait(int(idle.count()));
+    const std::chrono::milliseconds used = processorTime() - before;
+    QVERIFY2(used < idle / 10, qPrintable(QString::number(used.count()) + u" ms"_s));
 }
 
 void AnalysisTest::fetcher_mayBeDestroyedByItsReceiver_data()
