@@ -29,7 +29,6 @@ CurlApi *load()
                        resolve(library, "curl_easy_setopt", api.easySetopt) &&
                        resolve(library, "curl_easy_getinfo", api.easyGetinfo) &&
                        resolve(library, "curl_easy_strerror", api.easyStrerror) &&
-                       resolve(library, "curl_easy_header", api.easyHeader) &&
                        resolve(library, "curl_multi_init", api.multiInit) &&
                        resolve(library, "curl_multi_cleanup", api.multiCleanup) &&
                        resolve(library, "curl_multi_setopt", api.multiSetopt) &&

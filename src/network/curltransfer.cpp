@@ -38,6 +38,14 @@ std::optional<QByteArrayView> valueIfNamed(QByteArrayView line, QByteArrayView n
     return line.sliced(name.size() + 1).trimmed();
 }
 
+// Keeps the value of the first line that names `name`.
+void takeFirst(QByteArray &value, QByteArrayView line, QByteArrayView name)
+{
+    if (value.isNull())
+        if (const std::optional<QByteArrayView> named = valueIfNamed(line, name))
+            value = named->isEmpty() ? QByteArray("") : named->toByteArray();
+}
+
 } // namespace
 
 CurlTransfer::CurlTransfer(const CurlApi &curl, const QUrl &url, const QByteArray &cookies,
@@ -139,6 +147,9 @@ bool CurlTransfer::takeHeaderLine(QByteArrayView line)
         return true;
     if (const std::optional<QByteArrayView> cookie = valueIfNamed(line, "set-cookie"))
         m_setCookies.append(cookie->toByteArray());
+    takeFirst(m_location, line, "location");
+    takeFirst(m_contentType, line, "content-type");
+    takeFirst(m_contentEncoding, line, "content-encoding");
     if (!isBlankLine(line))
         return true;
     m_status = int(status);
@@ -149,9 +160,7 @@ bool CurlTransfer::takeHeaderLine(QByteArrayView line)
 void CurlTransfer::endHead()
 {
     m_headRead = true;
-    m_location = headerValue("Location");
-    m_contentType = headerValue("Content-Type");
-    const QByteArray coding = headerValue("Content-Encoding").trimmed().toLower();
+    const QByteArray coding = m_contentEncoding.toLower();
     m_coded = !coding.isEmpty() && coding != "identity";
     curl_off_t length = -1;
     m_curl.easyGetinfo(m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
@@ -160,14 +169,6 @@ void CurlTransfer::endHead()
     // Refusing on the announced length spares downloading a body that would be thrown away.
     if (m_status > 299 || m_announcedLength.value_or(0) > m_limits.maxBodyBytes)
         m_cut = Cut::AfterHead;
-}
-
-QByteArray CurlTransfer::headerValue(const char *name) const
-{
-    curl_header *header = nullptr;
-    if (m_curl.easyHeader(m_easy, name, 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
-        return {};
-    return QByteArray(header->value);
 }
 
 bool CurlTransfer::takeBody(QByteArrayView piece)

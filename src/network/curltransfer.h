@@ -42,11 +42,12 @@ public:
     [[nodiscard]] Cut cut() const { return m_cut; }
     // The final response's status; 0 before its head is read.
     [[nodiscard]] int status() const { return m_status; }
-    // Of the final response's head: the first value of each, empty when it has none.
+    // Of the final response's head, taken from the header lines as libcurl hands them over: its
+    // headers API came with 7.83 (Ubuntu 22.04 has 7.81), and its copies end at a zero byte.
+    // The first value of each, empty when it has none.
     [[nodiscard]] QByteArray location() const { return m_location; }
     [[nodiscard]] QByteArray contentType() const { return m_contentType; }
-    // The values of its Set-Cookie headers, as they came: libcurl's own copies would end at a
-    // zero byte, which must instead be seen to drop the cookie.
+    // The values of its Set-Cookie headers, as they came.
     [[nodiscard]] const QList<QByteArray> &setCookies() const { return m_setCookies; }
     // The body's length as announced by Content-Length, when it is.
     [[nodiscard]] std::optional<qint64> announcedLength() const { return m_announcedLength; }
@@ -62,7 +63,6 @@ private:
     bool takeHeaderLine(QByteArrayView line);
     void endHead();
     bool takeBody(QByteArrayView piece);
-    [[nodiscard]] QByteArray headerValue(const char *name) const;
 
     const CurlApi &m_curl;
     CURL *const m_easy;
@@ -74,6 +74,7 @@ private:
     int m_status = 0;
     QByteArray m_location;
     QByteArray m_contentType;
+    QByteArray m_contentEncoding;
     QList<QByteArray> m_setCookies;
     std::optional<qint64> m_announcedLength;
     bool m_coded = false; // the body comes content-coded, which libcurl undoes
