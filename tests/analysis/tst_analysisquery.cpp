@@ -423,7 +423,7 @@ void AnalysisTest::fetcher_mayBeDestroyedByItsReceiver()
 
     QTRY_VERIFY_WITH_TIMEOUT(fetched.has_value(), answerWaitMs);
     QCOMPARE(fetched->failure, failure);
-    // The socket the fetch ended on goes as the event loop lets it.
+    // Whatever the fetcher left to the event loop goes now, while the test still watches.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
