@@ -55,7 +55,7 @@ void NameAnalysisQuery::cancel()
 
 void NameAnalysisQuery::conclude(const AnalysisAnswer &answer)
 {
-    qCDebug(lcAnalysis) << "analysis ended: failure" << int(answer.failure) << "status"
+    qCDebug(lcAnalysis) << "analysis ended: failure" << answer.failure << "status"
                         << answer.httpStatus << "analysis of" << answer.fragment.size() << "bytes";
     m_deadline->stop();
     // Ends the transfer when the query ends first; once the fetcher has answered, it has none.

@@ -174,9 +174,11 @@ void NetworkPageFetcher::fail(AnalysisFailure failure, int httpStatus, const QBy
         for (const QUrl &from : std::as_const(m_chain))
             chain.append(from.toString(QUrl::FullyEncoded));
         qCDebug(lcNetwork).nospace().noquote()
-            << "fetch failed: " << why << "; address " << m_url.toString(QUrl::FullyEncoded)
-            << ", status " << httpStatus << ", " << (m_transfer ? m_transfer->bytesRead() : 0)
-            << " bytes read, redirected from [" << chain.join(u" -> "_s) << ']';
+            << "fetch failed, " << failure << ": " << why << "; address "
+            << m_url.toString(QUrl::FullyEncoded) << ", status "
+            << (m_transfer ? m_transfer->status() : httpStatus) << ", "
+            << (m_transfer ? m_transfer->bytesRead() : 0) << " bytes read, redirected from ["
+            << chain.join(u" -> "_s) << ']';
     }
     FetchedPage page;
     page.failure = failure;

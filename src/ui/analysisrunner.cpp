@@ -48,7 +48,7 @@ void AnalysisRunner::runAnalysis(const Text &name)
     AnalysisAnswer answer = fetch(name);
     m_state.setCurrentAnalysisPage(answer.fragment);
     m_state.setCurrentAnalysisPage(rewriteAnalysisPage(*m_state.currentAnalysisPage()));
-    qCDebug(lcUi) << "analysis of" << shownName << "ended, failure" << int(answer.failure);
+    qCDebug(lcUi) << "analysis of" << shownName << "ended, failure" << answer.failure;
     const QString resultTitle = WindowTitles::result(shownName);
     WindowTitles::setShown(m_window, resultTitle);
 

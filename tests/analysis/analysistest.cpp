@@ -11,34 +11,9 @@ void AnalysisTest::initTestCase()
 
 char *toString(AnalysisFailure failure)
 {
-    const char *name = "?";
-    switch (failure) {
-    case AnalysisFailure::None:
-        name = "None";
-        break;
-    case AnalysisFailure::Network:
-        name = "Network";
-        break;
-    case AnalysisFailure::Timeout:
-        name = "Timeout";
-        break;
-    case AnalysisFailure::Cancelled:
-        name = "Cancelled";
-        break;
-    case AnalysisFailure::TooLarge:
-        name = "TooLarge";
-        break;
-    case AnalysisFailure::HttpStatus:
-        name = "HttpStatus";
-        break;
-    case AnalysisFailure::NoAnalysis:
-        name = "NoAnalysis";
-        break;
-    case AnalysisFailure::Undecodable:
-        name = "Undecodable";
-        break;
-    }
-    return qstrdup(name);
+    QString name;
+    QDebug(&name).nospace() << failure;
+    return qstrdup(name.toLatin1().constData());
 }
 
 QTEST_GUILESS_MAIN(AnalysisTest)
