@@ -8,8 +8,9 @@
 set -uo pipefail
 
 app_id=io.github.quenlo.namrix
-# The program cannot run without these; dpkg-shlibdeps must have found each in the program.
-required_depends=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6)
+# The program cannot run without these; dpkg-shlibdeps must have found each in the program but
+# libcurl4, which the program loads when it first analyses a name.
+required_depends=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libcurl4)
 
 die() {
     echo "check-deb: $*" >&2

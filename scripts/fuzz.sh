@@ -15,7 +15,7 @@ build_dir="${2:-build-fuzz}"
 shift $(($# < 2 ? $# : 2))
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(text_fuzz page_fuzz page_writer_fuzz request_url_fuzz answer_fuzz http_response_fuzz
+    targets=(text_fuzz page_fuzz page_writer_fuzz request_url_fuzz answer_fuzz cookie_jar_fuzz
         shortlist_fuzz shortlist_import_fuzz)
 fi
 

@@ -7,6 +7,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     libgumbo-dev unicode-data
+    libcurl4-openssl-dev libbrotli-dev libzstd-dev
     libbenchmark-dev
     fonts-noto-cjk
     clang libclang-rt-14-dev

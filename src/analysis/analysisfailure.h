@@ -1,5 +1,7 @@
 #pragma once
 
+class QDebug;
+
 // Why a name's analysis could not be shown.
 enum class AnalysisFailure
 {
@@ -12,3 +14,6 @@ enum class AnalysisFailure
     NoAnalysis,  // the answer came, but holds no analysis (a marker is missing)
     Undecodable, // the answer's compression could not be undone: broken, or inflating past reason
 };
+
+// The failure by its name, for the logs.
+QDebug operator<<(QDebug debug, AnalysisFailure failure);

@@ -1,5 +1,6 @@
 #include "analysisquery.h"
 
+#include "analysislog.h"
 #include "analysispage.h"
 #include "analysisurl.h"
 #include "answerdecoding.h"
@@ -54,6 +55,8 @@ void NameAnalysisQuery::cancel()
 
 void NameAnalysisQuery::conclude(const AnalysisAnswer &answer)
 {
+    qCDebug(lcAnalysis) << "analysis ended: failure" << answer.failure << "status"
+                        << answer.httpStatus << "analysis of" << answer.fragment.size() << "bytes";
     m_deadline->stop();
     // Ends the transfer when the query ends first; once the fetcher has answered, it has none.
     m_fetcher.abandon();

@@ -1,5 +1,7 @@
 #include "boundedparse.h"
 
+#include "asciiclasses.h"
+
 #include <gumbo.h>
 
 #include <csetjmp>
@@ -111,8 +113,7 @@ qsizetype lengthWithin(QByteArrayView utf8, qsizetype maxStartTags, qsizetype ma
     qsizetype startTags = 0;
     for (qsizetype i = 0; i + 1 < utf8.size(); ++i) {
         const char next = utf8[i + 1];
-        if (utf8[i] == '<' && ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z')) &&
-            ++startTags > maxStartTags)
+        if (utf8[i] == '<' && isAsciiLetter(next) && ++startTags > maxStartTags)
             return i;
     }
     return utf8.size();

@@ -1,6 +1,8 @@
 #include "safepage.h"
 
+#include "asciiclasses.h"
 #include "boundedparse.h"
+#include "codepoints.h"
 #include "htmlspace.h"
 #include "tablegrid.h"
 #include "textcodec.h"
@@ -52,16 +54,6 @@ bool breaksRun(char32_t c)
            (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-void appendCodePoint(QString &out, char32_t c)
-{
-    if (c >= 0x10000) {
-        out += QChar(QChar::highSurrogate(c));
-        out += QChar(QChar::lowSurrogate(c));
-    } else {
-        out += QChar(char16_t(c));
-    }
-}
-
 void appendEscaped(QString &out, char32_t c, bool inAttribute)
 {
     switch (c) {
@@ -83,24 +75,7 @@ void appendEscaped(QString &out, char32_t c, bool inAttribute)
     default:
         break;
     }
-    appendCodePoint(out, c);
-}
-
-// Walks a string code point by code point; a lone surrogate comes out as itself.
-template<typename Visit> void forEachCodePoint(QStringView text, Visit visit)
-{
-    for (qsizetype i = 0; i < text.size();) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            if (!visit(QChar::surrogateToUcs4(c, text[i + 1])))
-                return;
-            i += 2;
-        } else {
-            if (!visit(char32_t(c.unicode())))
-                return;
-            ++i;
-        }
-    }
+    out += QChar::fromUcs4(c);
 }
 
 // ---- Attributes ------------------------------------------------------------------------------
@@ -114,21 +89,6 @@ QStringView trimmed(QStringView value)
     while (end > start && isHtmlSpace(value[end - 1].unicode()))
         --end;
     return value.sliced(start, end - start);
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-bool isHexDigit(QChar c)
-{
-    return isAsciiDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
 // HTML's non-negative integer: white space, an optional '+', digits; what follows is ignored.
@@ -187,10 +147,10 @@ std::optional<QString> colourValue(QStringView value)
     const bool hash = colour.startsWith(u'#');
     const QStringView digits = hash ? colour.sliced(1) : colour;
     if ((digits.size() == 6 || (hash && digits.size() == 3)) &&
-        std::all_of(digits.begin(), digits.end(), isHexDigit))
+        std::all_of(digits.begin(), digits.end(), [](QChar c) { return isAsciiHexDigit(c); }))
         return u'#' + digits.toString().toLower();
     if (!hash && !colour.isEmpty() && colour.size() <= 20 &&
-        std::all_of(colour.begin(), colour.end(), isAsciiLetter))
+        std::all_of(colour.begin(), colour.end(), [](QChar c) { return isAsciiLetter(c); }))
         return colour.toString().toLower();
     return std::nullopt;
 }
@@ -211,9 +171,9 @@ std::optional<QString> fontSizeValue(QStringView value)
 std::optional<QString> hrefValue(QStringView value, const QUrl &site)
 {
     QString cleaned;
-    forEachCodePoint(value, [&](char32_t c) {
+    forEachCodePoint(value, [&](QStringView unit, char32_t c) {
         if (c != u'\t' && c != u'\n' && c != u'\r' && !isLeftOut(c))
-            appendCodePoint(cleaned, c);
+            cleaned += unit;
         return true;
     });
     const QString href = trimmed(cleaned).toString();
@@ -671,7 +631,7 @@ private:
     static void appendAttribute(QString &written, const QString &name, const QString &value)
     {
         written += u' ' + name + u"=\""_s;
-        forEachCodePoint(value, [&](char32_t c) {
+        forEachCodePoint(value, [&](QStringView, char32_t c) {
             appendEscaped(written, c, true);
             return true;
         });
@@ -754,7 +714,7 @@ private:
     void writeText(const QString &text)
     {
         const qint64 weight = weightAt(m_tableDepth);
-        forEachCodePoint(text, [&](char32_t c) {
+        forEachCodePoint(text, [&](QStringView, char32_t c) {
             if (isLeftOut(c))
                 return true;
             const bool breaks = breaksRun(c);

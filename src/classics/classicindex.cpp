@@ -1,6 +1,9 @@
 #include "classicindex.h"
 
+#include "classicslog.h"
 #include "classicstables.h"
+
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <limits>
@@ -55,6 +58,13 @@ ClassicIndex buildClassicIndex()
 
 const ClassicIndex &classicIndex()
 {
-    static const ClassicIndex index = buildClassicIndex();
+    static const ClassicIndex index = [] {
+        QElapsedTimer building;
+        building.start();
+        ClassicIndex built = buildClassicIndex();
+        qCDebug(lcClassics) << "index of" << built.clauses.size() << "clauses built in"
+                            << building.elapsed() << "ms";
+        return built;
+    }();
     return index;
 }

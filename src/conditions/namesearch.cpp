@@ -1,5 +1,6 @@
 #include "namesearch.h"
 
+#include "conditionslog.h"
 #include "namecheck.h"
 
 #include <QSet>
@@ -117,10 +118,8 @@ QList<GivenName> drawAtRandom(const CandidateSpace &space, const NameCheck &chec
     return names;
 }
 
-} // namespace
-
-SearchOutcome searchNames(const CandidateSpace &space, const NameCheck &check, int wanted,
-                          std::uint64_t seed, SearchProgress &progress)
+SearchOutcome search(const CandidateSpace &space, const NameCheck &check, int wanted,
+                     std::uint64_t seed, SearchProgress &progress)
 {
     SearchOutcome outcome;
     Engine engine(seed);
@@ -142,5 +141,18 @@ SearchOutcome searchNames(const CandidateSpace &space, const NameCheck &check, i
     if (wanted > 0)
         outcome.drawn = drawAtRandom(space, check, wanted, tries, engine, progress);
     outcome.cancelled = progress.cancelled;
+    return outcome;
+}
+
+} // namespace
+
+SearchOutcome searchNames(const CandidateSpace &space, const NameCheck &check, int wanted,
+                          std::uint64_t seed, SearchProgress &progress)
+{
+    const SearchOutcome outcome = search(space, check, wanted, seed, progress);
+    qCDebug(lcConditions) << "of" << space.size() << "candidates" << outcome.count.count
+                          << (outcome.count.estimated ? "or so" : "") << "meet the conditions;"
+                          << outcome.drawn.size() << "drawn"
+                          << (outcome.cancelled ? "before the search was cancelled" : "");
     return outcome;
 }

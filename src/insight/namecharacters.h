@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characterdata.h"
+#include "codepoints.h"
 
 #include <QStringView>
 #include <QVarLengthArray>
@@ -24,22 +25,6 @@ using NameCharacters = QVarLengthArray<NameCharacter, 8>;
 // no real name comes near it, and a reading or a table of thousands of characters would only
 // bury what the program says.
 inline constexpr qsizetype describedNameLength = 100;
-
-// Calls visit(text, codePoint) for each character of `name` in turn, a surrogate pair as one and a
-// lone surrogate as itself, `text` being where it stands in `name`; stops where visit returns
-// false.
-template<typename Visit> void forEachCodePoint(QStringView name, Visit visit)
-{
-    for (qsizetype at = 0; at < name.size();) {
-        const bool pair =
-            at + 1 < name.size() && name[at].isHighSurrogate() && name[at + 1].isLowSurrogate();
-        const QStringView text = name.sliced(at, pair ? 2 : 1);
-        at += text.size();
-        if (!visit(text,
-                   pair ? QChar::surrogateToUcs4(text[0], text[1]) : char32_t{text[0].unicode()}))
-            return;
-    }
-}
 
 // Whether a code point is a control character (U+0000 to U+001F, U+007F to U+009F), a line or
 // paragraph separator (U+2028, U+2029) or a bidirectional control (U+061C, U+200E, U+200F,

@@ -1,5 +1,6 @@
 #include "nameinsight.h"
 
+#include "insightlog.h"
 #include "insighttables.h"
 
 #include <QChar>
@@ -18,6 +19,8 @@ NameInsight analyseName(QStringView name, qsizetype surnameLength)
     const NameCharacters characters = nameCharacters(name, surnameLength);
     NameInsight insight;
     if (characters.size() > describedNameLength) {
+        qCDebug(lcInsight) << "a name of" << characters.size()
+                           << "characters gets one sentence, not a description";
         insight.tooLongLength = characters.size();
         return insight;
     }

@@ -1,24 +1,13 @@
 #include "networkpagefetcher.h"
 
-#include "contentinflater.h"
-#include "httprequest.h"
-#include "httpresponsereader.h"
-
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
-#include <QSslSocket>
-#include <QTcpSocket>
+#include "curlapi.h"
+#include "curlmulti.h"
+#include "curltransfer.h"
+#include "networklog.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// How much of an answer the socket may hold before the fetcher has taken it: keeps the memory an
-// oversized answer costs near the cap, and the time taken at once short, however fast it pours in.
-constexpr qint64 readAheadBytes = 256 * 1024;
-// An answer that inflates past the cap to more than this many times its coded size is no page
-// but a bomb: it is told as an answer that cannot be unpacked, as QNetworkAccessManager tells it.
-constexpr qint64 bombRatio = 40;
 
 bool isRedirect(int status)
 {
@@ -32,30 +21,20 @@ bool isFetchable(const QUrl &url)
            !url.host().isEmpty();
 }
 
-QByteArray cookieHeader(const QList<QNetworkCookie> &cookies)
+// libcurl's own bound on a single header line (CURL_MAX_HTTP_HEADER), below the head's: a line
+// past it ends the transfer with this code before the line is seen.
+bool isOverLongHeader(CURLcode result)
 {
-    QByteArray header;
-    for (const QNetworkCookie &cookie : cookies) {
-        if (!header.isEmpty())
-            header += "; ";
-        header += cookie.toRawForm(QNetworkCookie::NameAndValueOnly);
-    }
-    return header;
+    return result == CURLE_OUT_OF_MEMORY;
 }
 
 } // namespace
 
-NetworkPageFetcher::NetworkPageFetcher(QObject *parent)
-    : QObject(parent), m_cookies(new QNetworkCookieJar(this))
-{}
+NetworkPageFetcher::NetworkPageFetcher(QObject *parent) : QObject(parent) {}
 
 NetworkPageFetcher::~NetworkPageFetcher()
 {
     abandon();
-    // The receiver may destroy the fetcher from within a signal of the socket the fetch ended on:
-    // the sockets closed are left to the event loop, not deleted along with their parent.
-    for (QTcpSocket *socket : findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly))
-        socket->setParent(nullptr);
 }
 
 void NetworkPageFetcher::fetch(const QUrl &url, qint64 maxBodyBytes, Done done)
@@ -63,7 +42,16 @@ void NetworkPageFetcher::fetch(const QUrl &url, qint64 maxBodyBytes, Done done)
     abandon();
     m_maxBodyBytes = maxBodyBytes;
     m_done = std::move(done);
-    m_redirects = 0;
+    m_chain.clear();
+    if (!m_curl) {
+        m_curl = CurlApi::get();
+        if (!m_curl) {
+            failLater(AnalysisFailure::Network, "libcurl could not be loaded");
+            return;
+        }
+        m_multi = new CurlMulti(
+            *m_curl, [this](CURL *, CURLcode result) { ended(result); }, this);
+    }
     request(url);
 }
 
@@ -71,158 +59,91 @@ void NetworkPageFetcher::abandon()
 {
     ++m_fetches;
     m_done = nullptr;
-    closeConnection();
-    m_response.reset();
-    m_inflater.reset();
-    m_body.clear();
+    dropTransfer();
 }
 
 void NetworkPageFetcher::request(const QUrl &url)
 {
-    closeConnection();
+    dropTransfer();
     m_url = url;
-    m_response = std::make_unique<HttpResponseReader>(maxHeadBytes);
-    m_inflater.reset();
-    m_headTaken = false;
-    m_body.clear();
-    m_codedBytes = 0;
     if (!isFetchable(url)) {
-        // Told from the event loop, as every other ending is.
-        QMetaObject::invokeMethod(
-            this,
-            [this, fetch = m_fetches] {
-                if (fetch == m_fetches)
-                    fail(AnalysisFailure::Network);
-            },
-            Qt::QueuedConnection);
+        failLater(AnalysisFailure::Network, "not a web address with a host");
         return;
     }
-
-    const HttpRoute route = httpRouteFor(url);
-    const QByteArray request =
-        httpGetRequest(url, route, cookieHeader(m_cookies->cookiesForUrl(url)));
-    // TLS only where it is needed, so that plain http loads no TLS library.
-    QTcpSocket *const socket = route.encrypted ? new QSslSocket(this) : new QTcpSocket(this);
-    m_socket = socket;
-    socket->setProxy(route.socketProxy);
-    socket->setReadBufferSize(readAheadBytes);
-    connect(socket, &QTcpSocket::readyRead, this, &NetworkPageFetcher::takeArrivedBytes);
-    connect(socket, &QTcpSocket::disconnected, this, &NetworkPageFetcher::takeEnd);
-    connect(socket, &QTcpSocket::errorOccurred, this, &NetworkPageFetcher::onSocketError);
-    if (auto *const tls = qobject_cast<QSslSocket *>(socket)) {
-        connect(tls, &QSslSocket::encrypted, this, [tls, request] { tls->write(request); });
-        tls->connectToHostEncrypted(route.host, route.port);
-    } else {
-        connect(socket, &QTcpSocket::connected, this,
-                [socket, request] { socket->write(request); });
-        socket->connectToHost(route.host, route.port);
-    }
+    m_transfer = std::make_unique<CurlTransfer>(*m_curl, url, m_cookies.cookieHeader(url),
+                                                CurlTransfer::Limits{maxHeadBytes, m_maxBodyBytes});
+    if (!m_multi->add(m_transfer->handle()))
+        failLater(AnalysisFailure::Network, "libcurl refused the transfer");
 }
 
-bool NetworkPageFetcher::takeArrivedBytes()
+void NetworkPageFetcher::failLater(AnalysisFailure failure, const char *why)
 {
-    while (m_socket->bytesAvailable() > 0) {
-        const QByteArray coded = m_response->take(m_socket->read(readAheadBytes));
-        if (!advance(coded))
-            return false;
-    }
-    return true;
+    // Told from the event loop, as every other ending is.
+    QMetaObject::invokeMethod(
+        this,
+        [this, failure, why, fetch = m_fetches] {
+            if (fetch == m_fetches)
+                fail(failure, 0, why);
+        },
+        Qt::QueuedConnection);
 }
 
-void NetworkPageFetcher::takeEnd()
+void NetworkPageFetcher::ended(CURLcode result)
 {
-    // What the socket still holds comes before its end.
-    if (takeArrivedBytes()) {
-        m_response->takeEnd();
-        advance({});
-    }
-}
-
-void NetworkPageFetcher::onSocketError()
-{
-    // The site closing the connection ends the answer, which takeEnd() judges.
-    if (m_socket && m_socket->error() != QAbstractSocket::RemoteHostClosedError)
-        fail(AnalysisFailure::Network, m_response->status());
-}
-
-bool NetworkPageFetcher::advance(const QByteArray &coded)
-{
-    switch (m_response->failure()) {
-    case HttpResponseReader::Failure::None:
+    const int status = m_transfer->status();
+    switch (m_transfer->cut()) {
+    case CurlTransfer::Cut::HeadTooLarge:
+        fail(AnalysisFailure::TooLarge, 0, "the head went past its bound");
+        return;
+    case CurlTransfer::Cut::BodyTooLarge:
+        fail(AnalysisFailure::TooLarge, 0, "the body went past its bound");
+        return;
+    case CurlTransfer::Cut::Bomb:
+        fail(AnalysisFailure::Undecodable, status, "the body inflated past reason");
+        return;
+    case CurlTransfer::Cut::AfterHead:
+        judgeHead();
+        return;
+    case CurlTransfer::Cut::None:
         break;
-    case HttpResponseReader::Failure::HeadTooLarge:
-        fail(AnalysisFailure::TooLarge);
-        return false;
-    case HttpResponseReader::Failure::Malformed:
-    case HttpResponseReader::Failure::Truncated:
-        fail(AnalysisFailure::Network, m_response->status());
-        return false;
     }
-    if (m_response->headRead() && !m_headTaken) {
-        m_headTaken = true;
-        if (!takeHead())
-            return false;
+    if (result == CURLE_OK) {
+        if (!judgeHead())
+            return;
+        FetchedPage page;
+        page.httpStatus = status;
+        page.contentType = m_transfer->contentType();
+        page.body = m_transfer->takeBody();
+        conclude(page);
+        return;
     }
-    if (!coded.isEmpty() && !takeBody(coded))
-        return false;
-    if (m_response->state() == HttpResponseReader::State::Done) {
-        finish();
-        return false;
-    }
-    return true;
+    const QByteArray why = m_transfer->describe(result);
+    // libcurl's decoders write the body on to the program: one that fails, as brotli's does on
+    // a body that is none, ends the transfer as a failed write.
+    if (result == CURLE_BAD_CONTENT_ENCODING || result == CURLE_WRITE_ERROR)
+        fail(AnalysisFailure::Undecodable, status, why);
+    else if (isOverLongHeader(result) && status == 0)
+        fail(AnalysisFailure::TooLarge, 0, "a header line went past libcurl's bound: " + why);
+    else
+        fail(AnalysisFailure::Network, status, why);
 }
 
-bool NetworkPageFetcher::takeHead()
+bool NetworkPageFetcher::judgeHead()
 {
-    const int status = m_response->status();
-    for (const QByteArray &cookies : m_response->headerValues("set-cookie"))
-        m_cookies->setCookiesFromUrl(QNetworkCookie::parseCookies(cookies), m_url);
-    if (const QByteArray location = m_response->headerValue("location");
+    const int status = m_transfer->status();
+    for (const QByteArray &cookies : m_transfer->setCookies())
+        m_cookies.setCookies(cookies, m_url);
+    if (const QByteArray location = m_transfer->location();
         isRedirect(status) && !location.isEmpty()) {
         redirect(location);
         return false;
     }
     if (status < 200 || status > 299) {
-        fail(AnalysisFailure::HttpStatus, status);
+        fail(AnalysisFailure::HttpStatus, status, "the status is no success");
         return false;
     }
-    // Refusing on the announced length spares downloading a body that would be thrown away.
-    if (m_response->announcedLength().value_or(0) > m_maxBodyBytes) {
-        fail(AnalysisFailure::TooLarge);
-        return false;
-    }
-    switch (contentCodingOf(m_response->headerValue("content-encoding"))) {
-    case ContentCoding::Identity:
-        break;
-    case ContentCoding::Inflate:
-        m_inflater = std::make_unique<ContentInflater>();
-        break;
-    case ContentCoding::Unknown:
-        fail(AnalysisFailure::Undecodable, status);
-        return false;
-    }
-    return true;
-}
-
-bool NetworkPageFetcher::takeBody(const QByteArray &coded)
-{
-    m_codedBytes += coded.size();
-    if (m_inflater) {
-        if (!m_inflater->inflate(coded, m_body, m_maxBodyBytes)) {
-            fail(AnalysisFailure::Undecodable, m_response->status());
-            return false;
-        }
-    } else if (m_body.size() + coded.size() <= m_maxBodyBytes) {
-        m_body += coded;
-    } else {
-        fail(AnalysisFailure::TooLarge);
-        return false;
-    }
-    if (m_body.size() > m_maxBodyBytes) {
-        if (m_body.size() > bombRatio * m_codedBytes)
-            fail(AnalysisFailure::Undecodable, m_response->status());
-        else
-            fail(AnalysisFailure::TooLarge);
+    if (m_transfer->announcedLength().value_or(0) > m_maxBodyBytes) {
+        fail(AnalysisFailure::TooLarge, 0, "the announced length is past the body's bound");
         return false;
     }
     return true;
@@ -230,27 +151,35 @@ bool NetworkPageFetcher::takeBody(const QByteArray &coded)
 
 void NetworkPageFetcher::redirect(const QByteArray &location)
 {
-    const int status = m_response->status();
+    const int status = m_transfer->status();
     const QUrl target = m_url.resolved(QUrl::fromEncoded(location));
     const bool lessSafe = m_url.scheme() == u"https"_s && target.scheme() == u"http"_s;
-    if (++m_redirects > maxRedirects || !isFetchable(target) || lessSafe) {
-        fail(AnalysisFailure::Network, status);
+    m_chain.append(m_url);
+    if (m_chain.size() > maxRedirects) {
+        fail(AnalysisFailure::Network, status, "too many redirects");
+        return;
+    }
+    if (!isFetchable(target) || lessSafe) {
+        m_url = target;
+        fail(AnalysisFailure::Network, status, "a redirect to an address not to be fetched");
         return;
     }
     request(target);
 }
 
-void NetworkPageFetcher::finish()
+void NetworkPageFetcher::fail(AnalysisFailure failure, int httpStatus, const QByteArray &why)
 {
-    FetchedPage page;
-    page.httpStatus = m_response->status();
-    page.contentType = m_response->headerValue("content-type");
-    page.body = std::move(m_body);
-    conclude(page);
-}
-
-void NetworkPageFetcher::fail(AnalysisFailure failure, int httpStatus)
-{
+    if (lcNetwork().isDebugEnabled()) {
+        QStringList chain;
+        for (const QUrl &from : std::as_const(m_chain))
+            chain.append(from.toString(QUrl::FullyEncoded));
+        qCDebug(lcNetwork).nospace().noquote()
+            << "fetch failed, " << failure << ": " << why << "; address "
+            << m_url.toString(QUrl::FullyEncoded) << ", status "
+            << (m_transfer ? m_transfer->status() : httpStatus) << ", "
+            << (m_transfer ? m_transfer->bytesRead() : 0) << " bytes read, redirected from ["
+            << chain.join(u" -> "_s) << ']';
+    }
     FetchedPage page;
     page.failure = failure;
     page.httpStatus = httpStatus;
@@ -266,13 +195,12 @@ void NetworkPageFetcher::conclude(const FetchedPage &page)
         done(page);
 }
 
-void NetworkPageFetcher::closeConnection()
+void NetworkPageFetcher::dropTransfer()
 {
-    if (QTcpSocket *const socket = std::exchange(m_socket, nullptr)) {
-        socket->disconnect(this);
-        // At once, whatever is still to come: nothing more is read, nothing more is sent.
-        socket->abort();
-        // Perhaps from within one of its own signals.
-        socket->deleteLater();
-    }
+    if (!m_transfer)
+        return;
+    // At once, whatever is still to come: nothing more is read, nothing more is sent. A transfer
+    // libcurl has ended is out of the multi handle already, which libcurl takes in its stride.
+    m_multi->remove(m_transfer->handle());
+    m_transfer.reset();
 }

@@ -52,15 +52,6 @@ QString unguarded(const QString &cell)
 
 // --- 原句 ---
 
-// UTF-16 units of the character at `at`: 2 for a surrogate pair, 0 past the end.
-qsizetype characterLengthAt(QStringView text, qsizetype at)
-{
-    if (at >= text.size())
-        return 0;
-    return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2
-                                                                                               : 1;
-}
-
 // The line and its marks from a marked line; nothing when a bracket does not hold exactly one
 // character.
 std::optional<ShortlistSource> unmarkedLine(const QString &place, QStringView marked)
@@ -73,12 +64,12 @@ std::optional<ShortlistSource> unmarkedLine(const QString &place, QStringView ma
         if (marked[i] == close)
             return std::nullopt;
         if (marked[i] != open) {
-            const qsizetype length = characterLengthAt(marked, i);
+            const qsizetype length = codePointLengthAt(marked, i);
             source.line.append(marked.sliced(i, length));
             i += length;
             continue;
         }
-        const qsizetype length = characterLengthAt(marked, i + 1);
+        const qsizetype length = codePointLengthAt(marked, i + 1);
         const qsizetype closing = i + 1 + length;
         if (length == 0 || closing >= marked.size() || marked[closing] != close ||
             marked[i + 1] == open || marked[i + 1] == close)

@@ -66,17 +66,6 @@ bool isValidShortlistEntry(const ShortlistEntry &entry)
            (!entry.source || isValidSource(*entry.source));
 }
 
-qsizetype codePointCount(QStringView text)
-{
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        ++count;
-    }
-    return count;
-}
-
 QString markedLine(const ShortlistSource &source)
 {
     QString marked;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codepoints.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -63,6 +65,3 @@ inline constexpr char16_t shortlistMarkClose = u'〕';
 // - source: place and line well-formed without control characters, the line without the mark
 //   brackets, marks strictly ascending inside the line.
 [[nodiscard]] bool isValidShortlistEntry(const ShortlistEntry &entry);
-
-// Unicode code points in `text` (a surrogate pair counts once).
-[[nodiscard]] qsizetype codePointCount(QStringView text);

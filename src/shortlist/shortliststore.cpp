@@ -2,6 +2,7 @@
 
 #include "shortlistdisk.h"
 #include "shortlistfile.h"
+#include "shortlistlog.h"
 #include "shortlistmessages.h"
 
 #include <QDir>
@@ -119,6 +120,10 @@ std::optional<QString> ShortlistStore::load()
         if (lock.isLocked() && isDamaged(state)) {
             if (const std::optional<QString> moved =
                     moveFileAside(m_path, QDateTime::currentDateTime())) {
+                qCDebug(lcShortlist)
+                    << "the file was"
+                    << (state.kind == Kind::Newer ? "of a newer version" : "damaged")
+                    << "and is moved aside";
                 sentence = state.kind == Kind::Newer ? newerFileMovedMessage(*moved)
                                                      : damagedFileMovedMessage(*moved);
                 state = {Kind::Missing, {}, {}};
@@ -313,6 +318,7 @@ QStringList ShortlistStore::writePending()
     QList<ShortlistEntry> written = applyShortlistEdits(m_disk, m_pending);
     QByteArray bytes = serializeShortlistFile(written);
     if (const std::optional<WriteFailure> failure = writeFileAtomically(m_path, bytes)) {
+        qCDebug(lcShortlist) << "a change could not be written, failure" << int(*failure);
         sentences.append(writeFailedMessage(*failure, m_path));
         return sentences;
     }

@@ -8,6 +8,7 @@
 #include "networkpagefetcher.h"
 #include "resultwindow.h"
 #include "textcodec.h"
+#include "uilog.h"
 #include "userdialogs.h"
 #include "windowtitles.h"
 
@@ -47,6 +48,7 @@ void AnalysisRunner::runAnalysis(const Text &name, ResultShown shown)
     AnalysisAnswer answer = fetch(name);
     m_state.setCurrentAnalysisPage(answer.fragment);
     m_state.setCurrentAnalysisPage(rewriteAnalysisPage(*m_state.currentAnalysisPage()));
+    qCDebug(lcUi) << "analysis of" << shownName << "ended, failure" << answer.failure;
     const QString resultTitle = WindowTitles::result(shownName);
     WindowTitles::setShown(m_window, resultTitle);
 

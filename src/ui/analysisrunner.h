@@ -44,8 +44,8 @@ private:
     AnalysisState &m_state;
     UserDialogs &m_dialogs;
     const AnalysisSettings m_settings;
-    // Built on the first analysis, with its network manager: most runs of the program never
-    // analyse a name.
+    // Built on the first analysis, which loads libcurl: most runs of the program never analyse a
+    // name.
     std::unique_ptr<NetworkPageFetcher> m_fetcher;
     bool m_running = false;
 };

@@ -3,9 +3,9 @@
 #include "analysisquery.h"
 #include "networkpagefetcher.h"
 
-#include <QAbstractSocket>
 #include <QObject>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTest>
 
 // Fetching a name's analysis and cutting it down: the page functions, the answer's decoding, the
@@ -15,6 +15,8 @@ class AnalysisTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+
     void trim_data();
     void trim();
     void rewrite_data();
@@ -40,10 +42,6 @@ private Q_SLOTS:
     void settingsFromEnvironment_data();
     void settingsFromEnvironment();
 
-    void httpResponse_data();
-    void httpResponse();
-    void inflater_givesTheWholeStream_data();
-    void inflater_givesTheWholeStream();
     void answers_data();
     void answers();
     void givingUp_closesTheConnectionAtOnce_data();
@@ -51,7 +49,14 @@ private Q_SLOTS:
     void fetcher_mayBeDestroyedByItsReceiver_data();
     void fetcher_mayBeDestroyedByItsReceiver();
     void applicationProxy_isAskedForThePage();
+    void proxyVariables_areFollowed_data();
+    void proxyVariables_areFollowed();
     void cookies_areKeptForTheSite();
+    void cookieJar_data();
+    void cookieJar();
+    void cookies_thousandsOnEveryRedirect();
+    void cookies_withControlCharactersNeverReachARequest_data();
+    void cookies_withControlCharactersNeverReachARequest();
     void connectionRefused();
     void gzipBomb_endsTheQueryAtOnce();
     void cancel();
@@ -72,10 +77,11 @@ public:
     {
         return qvariant_cast<AnalysisAnswer>(finished.at(index).at(0));
     }
-    // True once every connection the query used has been closed and let go.
+    // True once the fetcher watches no socket any more: libcurl has let go of every connection
+    // the query used.
     [[nodiscard]] bool repliesGone() const
     {
-        return fetcher.findChildren<QAbstractSocket *>().isEmpty();
+        return fetcher.findChildren<QSocketNotifier *>().isEmpty();
     }
 
     NetworkPageFetcher fetcher;

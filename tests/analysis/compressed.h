@@ -2,5 +2,14 @@
 
 #include <QByteArray>
 
-// The bytes deflated, wrapped as gzip (31 window bits) or as zlib, which "deflate" names (15).
-[[nodiscard]] QByteArray compressed(const QByteArray &bytes, int windowBits);
+// The content codings a site may send a page in.
+enum class Coding
+{
+    Gzip,
+    Deflate, // zlib's wrapping, which "deflate" names
+    Brotli,
+    Zstd,
+};
+
+// The bytes compressed in that coding; empty when the compressor fails.
+[[nodiscard]] QByteArray compressed(const QByteArray &bytes, Coding coding);

@@ -183,6 +183,9 @@ void LoopbackHttpServer::deliver(QTcpSocket *socket, const Response &response)
     case Delivery::Whole:
         bytes = head(response) + response.body;
         break;
+    case Delivery::AsWritten:
+        bytes = response.body;
+        break;
     case Delivery::Endless:
         deliverEndlessly(socket, response);
         return;

@@ -31,6 +31,8 @@ public:
         // The body as it stands, with no head of the server's own, then bytes without end until
         // the client hangs up: as fast as the client takes them, or trickling.
         Endless,
+        // The body as it stands, with no head of the server's own, then the connection closes.
+        AsWritten,
     };
 
     struct Response

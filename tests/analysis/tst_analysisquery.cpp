@@ -2,6 +2,7 @@
 
 #include "analysisurl.h"
 #include "compressed.h"
+#include "environmentguard.h"
 #include "failureexplanation.h"
 #include "loopbackhttpserver.h"
 #include "textcodec.h"
@@ -9,6 +10,8 @@
 #include <QNetworkProxy>
 #include <QScopeGuard>
 #include <QTcpServer>
+
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +21,12 @@ using Routes = QHash<QByteArray, LoopbackHttpServer::Response>;
 using Delivery = LoopbackHttpServer::Delivery;
 
 constexpr int answerWaitMs = 10'000;
+
+// The processor time the whole process has used, every thread's included.
+std::chrono::milliseconds processorTime()
+{
+    return std::chrono::milliseconds(qint64(std::clock()) * 1000 / CLOCKS_PER_SEC);
+}
 
 QByteArray gbk(QStringView text)
 {
@@ -46,6 +55,24 @@ LoopbackHttpServer::Response delivered(LoopbackHttpServer::Response response, De
     return response;
 }
 
+// A response written out byte for byte, head and all.
+LoopbackHttpServer::Response asWritten(const QByteArray &bytes)
+{
+    LoopbackHttpServer::Response response;
+    response.body = bytes;
+    response.delivery = Delivery::AsWritten;
+    return response;
+}
+
+// `bytes` bytes of header lines, none longer than libcurl takes.
+QByteArray paddingLines(qsizetype bytes, qsizetype longestLine = 60'000)
+{
+    QByteArray lines;
+    while (lines.size() < bytes)
+        lines += "X-Pad: " + QByteArray(std::min(bytes - lines.size(), longestLine), 'p') + "\r\n";
+    return lines;
+}
+
 LoopbackHttpServer::Response coded(const QByteArray &body, const QByteArray &coding)
 {
     LoopbackHttpServer::Response response = LoopbackHttpServer::page(body);
@@ -53,13 +80,22 @@ LoopbackHttpServer::Response coded(const QByteArray &body, const QByteArray &cod
     return response;
 }
 
-// The response padded with a header so that its head takes exactly `bytes` bytes.
+// The response padded with headers so that its head takes exactly `bytes` bytes, each line well
+// within the length libcurl takes of one (CURL_MAX_HTTP_HEADER, 100 KiB).
 LoopbackHttpServer::Response withHeadOf(LoopbackHttpServer::Response response, qsizetype bytes)
 {
     const QByteArray name = "X-Padding";
-    // The header's line adds its name, ": " and a line break to its value.
-    const qsizetype value = bytes - LoopbackHttpServer::head(response).size() - name.size() - 4;
-    response.headers.append({name, QByteArray(value, 'p')});
+    constexpr qsizetype longestLine = 64 * 1024;
+    // Each line adds its name, ": " and a line break to its value.
+    const qsizetype framing = name.size() + 4;
+    const qsizetype padding = bytes - LoopbackHttpServer::head(response).size();
+    const qsizetype lines = (padding + longestLine - 1) / longestLine;
+    qsizetype values = padding - lines * framing;
+    for (qsizetype line = lines; line > 0; --line) {
+        const qsizetype value = values / line;
+        response.headers.append({name, QByteArray(value, 'p')});
+        values -= value;
+    }
     return response;
 }
 
@@ -138,9 +174,40 @@ void AnalysisTest::answers_data()
         << Routes{{"/xm/",
                    withHeadOf(LoopbackHttpServer::page(gbkPage), NetworkPageFetcher::maxHeadBytes)}}
         << patient << roomy << AnalysisFailure::None << 200 << table << 0;
+    // libcurl takes no single line of 100 KiB or more, however far the head is from its bound.
+    LoopbackHttpServer::Response longLine = LoopbackHttpServer::page(gbkPage);
+    longLine.headers.append({"X-Long", QByteArray(100 * 1024, 'l')});
+    QTest::newRow("a header line past libcurl's bound")
+        << Routes{{"/xm/", longLine}} << patient << roomy << AnalysisFailure::TooLarge << 0
+        << QByteArray() << 0;
     QTest::newRow("head past the cap")
         << Routes{{"/xm/", withHeadOf(LoopbackHttpServer::page(gbkPage),
                                       NetworkPageFetcher::maxHeadBytes + 1)}}
+        << patient << roomy << AnalysisFailure::TooLarge << 0 << QByteArray() << 0;
+
+    const QByteArray okHead =
+        "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(gbkPage.size()) +
+        "\r\nConnection: close\r\n\r\n";
+    const QByteArray interim = "HTTP/1.1 100 Continue\r\n\r\n";
+    QTest::newRow("interim response passed over")
+        << Routes{{"/xm/", asWritten(interim + okHead + gbkPage)}} << patient << roomy
+        << AnalysisFailure::None << 200 << table << 0;
+    QTest::newRow("interim responses count toward the head's cap")
+        << Routes{{"/xm/",
+                   asWritten(("HTTP/1.1 103 Early Hints\r\n" + paddingLines(90'000) + "\r\n")
+                                 .repeated(3) +
+                             okHead + gbkPage)}}
+        << patient << roomy << AnalysisFailure::TooLarge << 0 << QByteArray() << 0;
+    const QByteArray chunkedHead =
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+    const QByteArray oneChunk = QByteArray::number(gbkPage.size(), 16) + "\r\n" + gbkPage + "\r\n";
+    QTest::newRow("trailer within the head's cap")
+        << Routes{{"/xm/", asWritten(chunkedHead + oneChunk + "0\r\nX-Sum: 1\r\n\r\n")}} << patient
+        << roomy << AnalysisFailure::None << 200 << table << 0;
+    QTest::newRow("trailer past the head's cap")
+        << Routes{{"/xm/",
+                   asWritten(chunkedHead + oneChunk + "0\r\n" +
+                             paddingLines(NetworkPageFetcher::maxHeadBytes, 1000) + "\r\n")}}
         << patient << roomy << AnalysisFailure::TooLarge << 0 << QByteArray() << 0;
 
     LoopbackHttpServer::Response chunked = LoopbackHttpServer::page(
@@ -150,19 +217,31 @@ void AnalysisTest::answers_data()
     chunked.headers.append({QByteArrayLiteral("Transfer-Encoding"), QByteArrayLiteral("chunked")});
     QTest::newRow("page in chunks") << Routes{{"/xm/", chunked}} << patient << roomy
                                     << AnalysisFailure::None << 200 << table << 0;
-    QTest::newRow("gzip page") << Routes{{"/xm/", coded(compressed(gbkPage, 31), "gzip")}}
+    QTest::newRow("gzip page") << Routes{{"/xm/", coded(compressed(gbkPage, Coding::Gzip), "gzip")}}
                                << patient << roomy << AnalysisFailure::None << 200 << table << 0;
-    QTest::newRow("deflate page") << Routes{{"/xm/", coded(compressed(gbkPage, 15), "deflate")}}
+    QTest::newRow("deflate page") << Routes{{"/xm/", coded(compressed(gbkPage, Coding::Deflate),
+                                                           "deflate")}}
                                   << patient << roomy << AnalysisFailure::None << 200 << table << 0;
+    QTest::newRow("brotli page") << Routes{{"/xm/",
+                                            coded(compressed(gbkPage, Coding::Brotli), "br")}}
+                                 << patient << roomy << AnalysisFailure::None << 200 << table << 0;
+    QTest::newRow("zstd page") << Routes{{"/xm/", coded(compressed(gbkPage, Coding::Zstd), "zstd")}}
+                               << patient << roomy << AnalysisFailure::None << 200 << table << 0;
     // Its checksum and length gone, as sloppy servers send it; browsers show it all the same.
     QTest::newRow("gzip page without its trailer")
-        << Routes{{"/xm/", coded(compressed(gbkPage, 31).chopped(8), "gzip")}} << patient << roomy
-        << AnalysisFailure::None << 200 << table << 0;
+        << Routes{{"/xm/", coded(compressed(gbkPage, Coding::Gzip).chopped(8), "gzip")}} << patient
+        << roomy << AnalysisFailure::None << 200 << table << 0;
     QTest::newRow("gzip that is none")
         << Routes{{"/xm/", coded(gbkPage, "gzip")}} << patient << roomy
         << AnalysisFailure::Undecodable << 200 << QByteArray() << 0;
-    QTest::newRow("a coding the request did not offer")
+    QTest::newRow("brotli that is none")
         << Routes{{"/xm/", coded(gbkPage, "br")}} << patient << roomy
+        << AnalysisFailure::Undecodable << 200 << QByteArray() << 0;
+    QTest::newRow("zstd that is none")
+        << Routes{{"/xm/", coded(gbkPage, "zstd")}} << patient << roomy
+        << AnalysisFailure::Undecodable << 200 << QByteArray() << 0;
+    QTest::newRow("a coding the request did not offer")
+        << Routes{{"/xm/", coded(gbkPage, "compress")}} << patient << roomy
         << AnalysisFailure::Undecodable << 200 << QByteArray() << 0;
     QTest::newRow("redirect to a file")
         << Routes{{"/xm/", LoopbackHttpServer::redirect("file:///etc/passwd")}} << patient << roomy
@@ -301,6 +380,13 @@ void AnalysisTest::givingUp_closesTheConnectionAtOnce()
     QCOMPARE(server.responsesCutShort(), 1);
     QTRY_VERIFY(run.repliesGone());
     QCOMPARE(run.finished.count(), 1);
+    // Nothing goes on reading or polling afterwards: a socket left watched once its transfer has
+    // gone would keep the process busy while it sits idle.
+    constexpr auto idle = std::chrono::milliseconds(500);
+    const std::chrono::milliseconds before = processorTime();
+    QTest::qWait(int(idle.count()));
+    const std::chrono::milliseconds used = processorTime() - before;
+    QVERIFY2(used < idle / 10, qPrintable(QString::number(used.count()) + u" ms"_s));
 }
 
 void AnalysisTest::fetcher_mayBeDestroyedByItsReceiver_data()
@@ -337,7 +423,7 @@ void AnalysisTest::fetcher_mayBeDestroyedByItsReceiver()
 
     QTRY_VERIFY_WITH_TIMEOUT(fetched.has_value(), answerWaitMs);
     QCOMPARE(fetched->failure, failure);
-    // The socket the fetch ended on goes as the event loop lets it.
+    // Whatever the fetcher left to the event loop goes now, while the test still watches.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -368,6 +454,66 @@ void AnalysisTest::applicationProxy_isAskedForThePage()
     QVERIFY2(head.contains("\r\nProxy-Authorization: Basic " +
                            QByteArray("user:secret").toBase64() + "\r\n"),
              head.constData());
+}
+
+void AnalysisTest::proxyVariables_areFollowed_data()
+{
+    QTest::addColumn<bool>("httpProxyVariable");
+    QTest::addColumn<QByteArray>("noProxy");
+    QTest::addColumn<bool>("applicationProxy");
+    QTest::addColumn<bool>("throughTheProxy");
+
+    QTest::newRow("http_proxy") << true << QByteArray() << false << true;
+    QTest::newRow("no_proxy names the host") << true << QByteArray("127.0.0.1") << false << false;
+    QTest::newRow("no_proxy names another") << true << QByteArray("example.org") << false << true;
+    // The variable then names a port where nothing listens, which would fail the fetch. Qt's
+    // proxy settings leave loopback addresses alone, so the site goes by a name only the proxy
+    // knows.
+    QTest::newRow("the application's proxy first") << false << QByteArray() << true << true;
+}
+
+void AnalysisTest::proxyVariables_areFollowed()
+{
+    QFETCH(bool, httpProxyVariable);
+    QFETCH(QByteArray, noProxy);
+    QFETCH(bool, applicationProxy);
+    QFETCH(bool, throughTheProxy);
+    LoopbackHttpServer site;
+    QVERIFY(site.listen());
+    site.setResponse("/xm/", LoopbackHttpServer::page(gbk(pageAround(analysisTable))));
+    LoopbackHttpServer proxy;
+    QVERIFY(proxy.listen());
+    QUrl siteBase = site.baseUrl();
+    if (applicationProxy)
+        siteBase.setHost(u"site.invalid"_s);
+    proxy.setResponse(siteBase.toEncoded() + "/xm/",
+                      LoopbackHttpServer::page(gbk(pageAround(analysisTable))));
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 nothingListens = closed.serverPort();
+    closed.close();
+    const EnvironmentGuard httpProxy("http_proxy");
+    const EnvironmentGuard noProxyGuard("no_proxy");
+    qputenv("http_proxy", httpProxyVariable
+                              ? proxy.baseUrl().toEncoded()
+                              : "http://127.0.0.1:" + QByteArray::number(nothingListens));
+    if (!noProxy.isEmpty())
+        qputenv("no_proxy", noProxy);
+    const QNetworkProxy previous = QNetworkProxy::applicationProxy();
+    if (applicationProxy)
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s,
+                                                         quint16(proxy.baseUrl().port())));
+    const auto restore = qScopeGuard([&] { QNetworkProxy::setApplicationProxy(previous); });
+    AnalysisSettings settings;
+    settings.siteBase = siteBase;
+    QueryRun run(settings);
+
+    run.query.queryNameAnalysis(toText(u"陈伟"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(run.finished.count(), 1, answerWaitMs);
+    QCOMPARE(run.answer().failure, AnalysisFailure::None);
+    QCOMPARE(proxy.requestLines().size(), throughTheProxy ? 1 : 0);
+    QCOMPARE(site.requestLines().size(), throughTheProxy ? 0 : 1);
 }
 
 void AnalysisTest::cookies_areKeptForTheSite()

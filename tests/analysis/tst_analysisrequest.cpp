@@ -1,10 +1,9 @@
 #include "analysistest.h"
 
 #include "analysisurl.h"
+#include "environmentguard.h"
 #include "loopbackhttpserver.h"
 #include "textcodec.h"
-
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -14,30 +13,6 @@ QByteArray expectedRequestLine(const QByteArray &encodedName)
 {
     return "GET /xm/?q=" + encodedName + "&t=0 HTTP/1.1";
 }
-
-// Restores an environment variable when the test is done with it.
-class EnvironmentGuard
-{
-    Q_DISABLE_COPY_MOVE(EnvironmentGuard)
-
-public:
-    explicit EnvironmentGuard(const char *name) : m_name(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            m_saved = qgetenv(name);
-    }
-    ~EnvironmentGuard()
-    {
-        if (m_saved)
-            qputenv(m_name, *m_saved);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    std::optional<QByteArray> m_saved;
-};
 
 } // namespace
 

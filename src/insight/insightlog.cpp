@@ -1,0 +1,4 @@
+#include "insightlog.h"
+
+// Fatal only: a user sees nothing of it unless asked for, at any level.
+Q_LOGGING_CATEGORY(lcInsight, "namrix.insight", QtFatalMsg)
