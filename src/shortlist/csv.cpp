@@ -10,10 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A tab too: a first line of one field holding a tab would otherwise read back as tab-separated.
 bool needsQuotes(QStringView field)
 {
     for (const QChar unit : field)
-        if (unit == u',' || unit == u'"' || unit == u'\r' || unit == u'\n')
+        if (unit == u',' || unit == u'"' || unit == u'\r' || unit == u'\n' || unit == u'\t')
             return true;
     return false;
 }

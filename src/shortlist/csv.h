@@ -9,7 +9,7 @@
 
 // Rows of text as CSV after RFC 4180, in UTF-8 with a byte-order mark, which spreadsheet programs
 // need to read Chinese right: fields separated by commas, each row ended by CR LF, a field quoted
-// when it holds a comma, a quote or a line break, a quote inside a field doubled.
+// when it holds a comma, a quote, a tab or a line break, a quote inside a field doubled.
 [[nodiscard]] QByteArray writeCsv(const QList<QStringList> &rows);
 
 // The text of a file to read as CSV: UTF-8 with or without its byte-order mark, or UTF-16 of

@@ -128,6 +128,8 @@ void ShortlistExportTest::csvWrittenAndReadBack_data()
         << QList<QStringList>{{u"a,b"_s, u"say \"hi\""_s, u"1\n2"_s, u"3\r\n4"_s, u"5\r6"_s}}
         << "\"a,b\",\"say \"\"hi\"\"\",\"1\n2\",\"3\r\n4\",\"5\r6\"\r\n"_ba;
     QTest::newRow("only a quote") << QList<QStringList>{{u"\""_s}} << "\"\"\"\"\r\n"_ba;
+    // Unquoted, a first line of one field holding a tab would read back as two fields.
+    QTest::newRow("a tab") << QList<QStringList>{{u"a\tb"_s}, {u"c"_s}} << "\"a\tb\"\r\nc\r\n"_ba;
     QTest::newRow("empty fields") << QList<QStringList>{{QString(), u"x"_s, QString()}}
                                   << ",x,\r\n"_ba;
     QTest::newRow("one empty field") << QList<QStringList>{{QString()}, {u"x"_s}} << "\r\nx\r\n"_ba;
