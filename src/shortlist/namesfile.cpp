@@ -29,22 +29,20 @@ bool looksLikeUtf8(QByteArrayView bytes)
     return beyondTwoBytes && bytes.isValidUtf8();
 }
 
-// The runs of text between white space: the spaces the file puts after each name, and line breaks
-// of a file written by hand.
-QStringList words(QStringView text)
+// Whether the word holds a private-use character. GB18030 gives those for GBK's user-defined
+// areas, where Big5 puts many common characters: a Big5 file read as GBK, not a name.
+bool holdsPrivateUse(QStringView word)
 {
-    QStringList found;
-    qsizetype start = -1;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        const bool space = i == text.size() || text[i].isSpace();
-        if (space && start >= 0) {
-            found.append(text.sliced(start, i - start).toString());
-            start = -1;
-        } else if (!space && start < 0) {
-            start = i;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        char32_t codePoint = word[i].unicode();
+        if (word[i].isHighSurrogate() && i + 1 < word.size() && word[i + 1].isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(word[i], word[i + 1]);
+            ++i;
         }
+        if (QChar::category(codePoint) == QChar::Other_PrivateUse)
+            return true;
     }
-    return found;
+    return false;
 }
 
 } // namespace
@@ -65,7 +63,7 @@ std::optional<QString> exportNamesFile(const QString &path, const QList<Shortlis
 }
 
 ShortlistImport readNamesFile(QByteArrayView bytes, const SurnameLengthOf &surnameLengthOf,
-                              const QDateTime &now)
+                              const QDateTime &now, ImportProgress *progress)
 {
     if (bytes.size() > maxImportFileSize)
         return {{}, importTooLargeMessage()};
@@ -78,17 +76,42 @@ ShortlistImport readNamesFile(QByteArrayView bytes, const SurnameLengthOf &surna
     const QString text = gbk.decode(bytes);
     if (gbk.hasError())
         return {{}, importNotGbkMessage()};
+    if (progress)
+        progress->total = text.size();
 
     ShortlistImport result;
-    QSet<QString> seen;
-    for (const QString &word : words(text)) {
+    // Views into the text, which outlives them: a name given again costs no copy.
+    QSet<QStringView> seen;
+    // The runs of text between white space, one at a time: the spaces the file puts after each
+    // name, and line breaks of a file written by hand.
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (progress && i % 4096 == 0) {
+            if (progress->cancelled.load(std::memory_order_relaxed))
+                return {{}, std::nullopt, true};
+            progress->done.store(i, std::memory_order_relaxed);
+        }
+        const bool space = i == text.size() || text[i].isSpace();
+        if (!space && start < 0)
+            start = i;
+        if (!space || start < 0)
+            continue;
+        const QStringView word = QStringView(text).sliced(start, i - start);
+        start = -1;
         if (seen.contains(word))
             continue;
+        if (holdsPrivateUse(word))
+            return {{}, importPrivateUseMessage()};
         const qsizetype length = codePointCount(word);
-        ShortlistEntry entry{
-            word, std::clamp<qsizetype>(surnameLengthOf(word), 0, length), {}, now, std::nullopt};
+        ShortlistEntry entry{word.toString(),
+                             std::clamp<qsizetype>(surnameLengthOf(word), 0, length),
+                             {},
+                             now,
+                             std::nullopt};
         if (!isValidShortlistEntry(entry))
-            return {{}, importBadNameMessage(word)};
+            return {{}, importBadNameMessage(entry.name)};
+        if (result.entries.size() == maxImportNames)
+            return {{}, importTooManyNamesMessage()};
         seen.insert(word);
         result.entries.append(std::move(entry));
     }
@@ -97,10 +120,11 @@ ShortlistImport readNamesFile(QByteArrayView bytes, const SurnameLengthOf &surna
     return result;
 }
 
-ShortlistImport importNamesFile(const QString &path, const SurnameLengthOf &surnameLengthOf)
+ShortlistImport importNamesFile(const QString &path, const SurnameLengthOf &surnameLengthOf,
+                                ImportProgress *progress)
 {
     const ImportFileBytes file = readImportFile(path);
     if (file.failure)
         return {{}, file.failure};
-    return readNamesFile(file.bytes, surnameLengthOf, QDateTime::currentDateTimeUtc());
+    return readNamesFile(file.bytes, surnameLengthOf, QDateTime::currentDateTimeUtc(), progress);
 }

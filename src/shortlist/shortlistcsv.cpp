@@ -174,29 +174,47 @@ std::optional<QString> exportShortlistCsv(const QString &path, const QList<Short
 }
 
 ShortlistImport readShortlistCsv(QByteArrayView bytes, const SurnameLengthOf &surnameLengthOf,
-                                 const QDateTime &now)
+                                 const QDateTime &now, ImportProgress *progress)
 {
     if (bytes.size() > maxImportFileSize)
         return {{}, importTooLargeMessage()};
-    const CsvContent csv = readCsv(bytes);
+    const CsvText csv = decodeCsv(bytes);
     switch (csv.status) {
-    case CsvContent::Status::Binary:
+    case CsvText::Status::Binary:
         return {{}, importNotTextMessage()};
-    case CsvContent::Status::NotUtf8:
+    case CsvText::Status::NotUtf8:
         return {{}, importNotUtf8Message()};
-    case CsvContent::Status::Malformed:
-        return {{}, importMalformedCsvMessage()};
-    case CsvContent::Status::Read:
+    case CsvText::Status::BadUtf16:
+        return {{}, importBadUtf16Message()};
+    case CsvText::Status::Read:
         break;
     }
-    const Columns columns = csv.rows.isEmpty() ? Columns{} : columnsOf(csv.rows.front());
+    if (progress)
+        progress->total = csv.text.size();
+    // One row at a time: a file of millions of empty rows costs no more memory than one row.
+    CsvReader reader(csv.text, csv.separator);
+    QStringList row;
+    const CsvReader::Next header = reader.next(row);
+    if (header == CsvReader::Next::Malformed)
+        return {{}, importMalformedCsvMessage()};
+    const Columns columns = header == CsvReader::Next::Row ? columnsOf(row) : Columns{};
     if (columns.name < 0)
         return {{}, importNoNameColumnMessage()};
 
     ShortlistImport result;
     QSet<QString> seen;
-    for (qsizetype rowNumber = 1; rowNumber < csv.rows.size(); ++rowNumber) {
-        const QStringList &row = csv.rows[rowNumber];
+    for (qsizetype rowNumber = 1;; ++rowNumber) {
+        if (progress) {
+            if (progress->cancelled.load(std::memory_order_relaxed))
+                return {{}, std::nullopt, true};
+            if (rowNumber % 1024 == 0)
+                progress->done.store(reader.position(), std::memory_order_relaxed);
+        }
+        const CsvReader::Next next = reader.next(row);
+        if (next == CsvReader::Next::End)
+            break;
+        if (next == CsvReader::Next::Malformed)
+            return {{}, importMalformedCsvMessage()};
         ShortlistEntry entry;
         entry.name = cellAt(row, columns.name).trimmed();
         if (entry.name.isEmpty())
@@ -226,6 +244,8 @@ ShortlistImport readShortlistCsv(QByteArrayView bytes, const SurnameLengthOf &su
         }
         if (seen.contains(entry.name))
             continue;
+        if (result.entries.size() == maxImportNames)
+            return {{}, importTooManyNamesMessage()};
         seen.insert(entry.name);
         result.entries.append(std::move(entry));
     }
@@ -234,10 +254,11 @@ ShortlistImport readShortlistCsv(QByteArrayView bytes, const SurnameLengthOf &su
     return result;
 }
 
-ShortlistImport importShortlistCsv(const QString &path, const SurnameLengthOf &surnameLengthOf)
+ShortlistImport importShortlistCsv(const QString &path, const SurnameLengthOf &surnameLengthOf,
+                                   ImportProgress *progress)
 {
     const ImportFileBytes file = readImportFile(path);
     if (file.failure)
         return {{}, file.failure};
-    return readShortlistCsv(file.bytes, surnameLengthOf, QDateTime::currentDateTimeUtc());
+    return readShortlistCsv(file.bytes, surnameLengthOf, QDateTime::currentDateTimeUtc(), progress);
 }

@@ -51,11 +51,16 @@ using ShortlistDeriver = std::function<ShortlistDerivedColumns(const ShortlistEn
                                                         const QList<ShortlistEntry> &entries,
                                                         const ShortlistDeriver &derive);
 
-// Reads 姓名 (needed), 备注, 加入时间, 出处 and 原句 by their header, in any order, and of 寓意 only
-// the mark 未审阅, other columns left out; rows without a name are skipped, and a name given twice is taken once. A 加入时间
-// that cannot be read, or none, is `now`. Any cell that cannot be taken refuses the whole file.
+// Reads 姓名 (needed), 备注, 加入时间, 出处 and 原句 by their header, in any order, and of 寓意
+// only the mark 未审阅, other columns left out; rows without a name are skipped, and a name given
+// twice is taken once. A 加入时间 that cannot be read, or none, is `now`. Any cell that cannot be
+// taken, or more than maxImportNames names, refuses the whole file. The file may be UTF-8 or
+// UTF-16, comma- or tab-separated (see decodeCsv()). Rows are read one at a time; `progress`, when
+// given, is told how far the reading has come and can stop it.
 [[nodiscard]] ShortlistImport readShortlistCsv(QByteArrayView bytes,
                                                const SurnameLengthOf &surnameLengthOf,
-                                               const QDateTime &now);
+                                               const QDateTime &now,
+                                               ImportProgress *progress = nullptr);
 [[nodiscard]] ShortlistImport importShortlistCsv(const QString &path,
-                                                 const SurnameLengthOf &surnameLengthOf);
+                                                 const SurnameLengthOf &surnameLengthOf,
+                                                 ImportProgress *progress = nullptr);

@@ -16,9 +16,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A write takes milliseconds; a copy that holds the lock longer is stuck, and the change waits
-// for a retry rather than the window for the lock.
-constexpr int lockWaitMilliseconds = 5000;
+// Another copy's write takes milliseconds: the change that found the lock busy tries again this
+// often, and the parent hears of it only when the wait goes on this long.
+constexpr int lockRetryMilliseconds = 100;
+constexpr int lockPatienceMilliseconds = 3000;
+// The last write as the program ends may wait for the lock: no window waits for it then.
+constexpr int lockWaitAtExitMilliseconds = 5000;
 
 // How long a file seen damaged while the store is open may take to be whole again.
 constexpr int damageGraceMilliseconds = 2000;
@@ -76,9 +79,10 @@ DiskState readDisk(const QString &path, const std::optional<QByteArray> &known)
     return {Kind::Damaged, {}, {}};
 }
 
+// A file of a later version is not damaged: it is kept as it is, unread.
 bool isDamaged(const DiskState &state)
 {
-    return state.kind == DiskState::Kind::Damaged || state.kind == DiskState::Kind::Newer;
+    return state.kind == DiskState::Kind::Damaged;
 }
 
 } // namespace
@@ -97,12 +101,19 @@ ShortlistStore::ShortlistStore(QString path, QObject *parent)
     m_damageCheck.setSingleShot(true);
     m_damageCheck.setInterval(damageGraceMilliseconds);
     connect(&m_damageCheck, &QTimer::timeout, this, &ShortlistStore::checkDamage);
+    m_lockRetry.setInterval(lockRetryMilliseconds);
+    connect(&m_lockRetry, &QTimer::timeout, this, [this] {
+        if (m_pending.isEmpty() || isReadOnly())
+            m_lockRetry.stop();
+        else
+            commit();
+    });
 }
 
 ShortlistStore::~ShortlistStore()
 {
     if (!m_pending.isEmpty() && !isReadOnly())
-        static_cast<void>(writePending());
+        static_cast<void>(writePending(lockWaitAtExitMilliseconds));
 }
 
 std::optional<QString> ShortlistStore::load()
@@ -115,17 +126,19 @@ std::optional<QString> ShortlistStore::load()
         // Moved under the lock, so that two copies starting at once neither both move it nor
         // move a list the other has just written in its place.
         QLockFile lock(lockPathOf(m_path));
-        if (lock.tryLock(lockWaitMilliseconds))
+        if (lock.tryLock(0)) {
             state = readDisk(m_path, m_diskBytes);
+        } else if (lock.error() == QLockFile::LockFailedError) {
+            // Another copy is writing, perhaps this very file anew: looked at again once it had
+            // time to finish (checkDamage()), rather than waited for here.
+            m_damageCheck.start();
+            state = {Kind::Missing, {}, {}};
+        }
         if (lock.isLocked() && isDamaged(state)) {
             if (const std::optional<QString> moved =
                     moveFileAside(m_path, QDateTime::currentDateTime())) {
-                qCDebug(lcShortlist)
-                    << "the file was"
-                    << (state.kind == Kind::Newer ? "of a newer version" : "damaged")
-                    << "and is moved aside";
-                sentence = state.kind == Kind::Newer ? newerFileMovedMessage(*moved)
-                                                     : damagedFileMovedMessage(*moved);
+                qCDebug(lcShortlist) << "the file was damaged and is moved aside";
+                sentence = damagedFileMovedMessage(*moved);
                 state = {Kind::Missing, {}, {}};
             }
         }
@@ -147,9 +160,12 @@ std::optional<QString> ShortlistStore::load()
         m_readOnlyReason = fileNotReadableMessage(m_path, state.kind == Kind::NoPermission);
         forgetDisk();
         break;
+    case Kind::Newer:
+        m_readOnlyReason = newerFileKeptMessage(m_path);
+        forgetDisk();
+        break;
     case Kind::Unchanged:
     case Kind::Damaged:
-    case Kind::Newer:
         break;
     }
     if (m_readOnlyReason)
@@ -171,6 +187,7 @@ ShortlistAddition ShortlistStore::add(const QList<ShortlistEntry> &entries)
     if (isReadOnly()) {
         for (const ShortlistEntry &entry : entries)
             result.refused.append(entry.name);
+        result.told = true;
         refuseChange();
         return result;
     }
@@ -189,7 +206,10 @@ ShortlistAddition ShortlistStore::add(const QList<ShortlistEntry> &entries)
             edits.append(ShortlistEdit::add(std::move(entry)));
         }
     }
-    change(std::move(edits));
+    if (!change(std::move(edits))) {
+        result.refused.append(std::exchange(result.added, {}));
+        result.told = true;
+    }
     return result;
 }
 
@@ -208,8 +228,7 @@ qsizetype ShortlistStore::remove(const QStringList &names)
         }
     }
     const qsizetype count = edits.size();
-    change(std::move(edits));
-    return count;
+    return change(std::move(edits)) ? count : 0;
 }
 
 bool ShortlistStore::setNote(const QString &name, const QString &note)
@@ -225,9 +244,7 @@ bool ShortlistStore::setNote(const QString &name, const QString &note)
     edited.note = note;
     if (!isValidShortlistEntry(edited))
         return false;
-    if (entry->note != note)
-        change({ShortlistEdit::setNote(name, note)});
-    return true;
+    return entry->note == note || change({ShortlistEdit::setNote(name, note)});
 }
 
 void ShortlistStore::clear()
@@ -255,37 +272,58 @@ bool ShortlistStore::retry()
     return m_pending.isEmpty();
 }
 
-void ShortlistStore::change(QList<ShortlistEdit> edits)
+bool ShortlistStore::change(QList<ShortlistEdit> edits)
 {
     if (edits.isEmpty())
-        return;
+        return true;
     m_pending.append(std::move(edits));
-    commit();
+    return !commit();
 }
 
-void ShortlistStore::commit()
+bool ShortlistStore::commit()
 {
-    const QStringList sentences = writePending();
+    const WriteOutcome outcome = writePending(0);
+    if (outcome.lockBusy) {
+        waitForLock();
+    } else {
+        m_lockRetry.stop();
+        m_lockWaited.invalidate();
+        m_lockBusyTold = false;
+    }
     watchFile();
     showCurrent();
-    for (const QString &sentence : sentences)
+    for (const QString &sentence : outcome.sentences)
         Q_EMIT failed(sentence);
+    return outcome.refused;
 }
 
-QStringList ShortlistStore::writePending()
+void ShortlistStore::waitForLock()
+{
+    if (!m_lockRetry.isActive())
+        m_lockRetry.start();
+    if (!m_lockWaited.isValid())
+        m_lockWaited.start();
+    // Said once a wait, when it is longer than a write of another copy can explain.
+    if (!m_lockBusyTold && m_lockWaited.hasExpired(lockPatienceMilliseconds)) {
+        m_lockBusyTold = true;
+        Q_EMIT failed(lockBusyMessage());
+    }
+}
+
+ShortlistStore::WriteOutcome ShortlistStore::writePending(int lockWaitMilliseconds)
 {
     using Kind = DiskState::Kind;
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        return {writeFailedMessage(writeFailureAt(m_path, 0), m_path)};
+        return {false, false, {writeFailedMessage(writeFailureAt(m_path, 0), m_path)}};
     const QString lockPath = lockPathOf(m_path);
     QLockFile lock(lockPath);
     if (!lock.tryLock(lockWaitMilliseconds)) {
         if (lock.error() == QLockFile::LockFailedError)
-            return {lockBusyMessage()};
-        return {writeFailedMessage(writeFailureAt(lockPath, 0), m_path)};
+            return {true, false, {}};
+        return {false, false, {writeFailedMessage(writeFailureAt(lockPath, 0), m_path)}};
     }
 
-    QStringList sentences;
+    WriteOutcome outcome;
     DiskState state = readDisk(m_path, m_diskBytes);
     switch (state.kind) {
     case Kind::Missing:
@@ -297,35 +335,58 @@ QStringList ShortlistStore::writePending()
         m_disk = std::move(state.entries);
         m_diskBytes = std::move(state.bytes);
         break;
-    case Kind::Damaged:
-    case Kind::Newer: {
+    case Kind::Damaged: {
         const std::optional<QString> moved = moveFileAside(m_path, QDateTime::currentDateTime());
         // Not written over; the change waits.
         if (!moved)
-            return {writeFailedMessage(WriteFailure::Other, m_path)};
-        sentences.append(damagedFileReplacedMessage(*moved));
+            return {false, false, {writeFailedMessage(WriteFailure::Other, m_path)}};
+        outcome.sentences.append(damagedFileReplacedMessage(*moved));
         keepKnownAsPending();
         break;
     }
+    case Kind::Newer:
+        // Another copy, of a later version, wrote it: what it holds is not this store's to
+        // replace. The changes are kept, unwritten.
+        m_readOnlyReason = newerFileKeptMessage(m_path);
+        forgetDisk();
+        return {false, false, {*m_readOnlyReason}};
     case Kind::NoPermission:
-        return {writeFailedMessage(WriteFailure::NoPermission, m_path)};
+        return {false, false, {writeFailedMessage(WriteFailure::NoPermission, m_path)}};
     case Kind::Unreadable:
-        return {writeFailedMessage(WriteFailure::Other, m_path)};
+        return {false, false, {writeFailedMessage(WriteFailure::Other, m_path)}};
     }
     if (m_pending.isEmpty())
-        return sentences;
+        return outcome;
 
     QList<ShortlistEntry> written = applyShortlistEdits(m_disk, m_pending);
     QByteArray bytes = serializeShortlistFile(written);
+    if (bytes.size() > maxShortlistFileSize && m_checkedEdits < m_pending.size()) {
+        // A file this large would be refused by every copy that reads it, this one included:
+        // the new edits are refused instead, and the list stays as it was.
+        m_pending.resize(m_checkedEdits);
+        outcome.refused = true;
+        outcome.sentences.append(shortlistFullMessage());
+        if (m_pending.isEmpty())
+            return outcome;
+        written = applyShortlistEdits(m_disk, m_pending);
+        bytes = serializeShortlistFile(written);
+    }
+    if (bytes.size() > maxShortlistFileSize) {
+        // Edits accepted before, which no longer fit beside what another copy added: kept.
+        outcome.sentences.append(shortlistFullPendingMessage());
+        return outcome;
+    }
+    m_checkedEdits = m_pending.size();
     if (const std::optional<WriteFailure> failure = writeFileAtomically(m_path, bytes)) {
         qCDebug(lcShortlist) << "a change could not be written, failure" << int(*failure);
-        sentences.append(writeFailedMessage(*failure, m_path));
-        return sentences;
+        outcome.sentences.append(writeFailedMessage(*failure, m_path));
+        return outcome;
     }
     m_disk = std::move(written);
     m_diskBytes = std::move(bytes);
     m_pending.clear();
-    return sentences;
+    m_checkedEdits = 0;
+    return outcome;
 }
 
 void ShortlistStore::scheduleCheck()
@@ -364,8 +425,16 @@ void ShortlistStore::checkFile()
         m_diskBytes = std::move(state.bytes);
         showCurrent();
         return;
-    case Kind::Damaged:
     case Kind::Newer:
+        // A later version of the program wrote it: left as it is, and changes wait until it is
+        // a list this version reads again.
+        m_damageCheck.stop();
+        m_readOnlyReason = newerFileKeptMessage(m_path);
+        forgetDisk();
+        showCurrent();
+        Q_EMIT failed(*m_readOnlyReason);
+        return;
+    case Kind::Damaged:
         // Perhaps half written by a program that writes in place; looked at again once it had
         // time to finish.
         if (!m_damageCheck.isActive())
@@ -425,6 +494,8 @@ void ShortlistStore::keepKnownAsPending()
     edits.reserve(m_disk.size() + m_pending.size());
     for (const ShortlistEntry &entry : std::as_const(m_disk))
         edits.append(ShortlistEdit::add(entry));
+    // The known list was on disk, so it fits the file.
+    m_checkedEdits += m_disk.size();
     edits.append(std::move(m_pending));
     m_pending = std::move(edits);
     forgetDisk();

@@ -5,6 +5,7 @@
 #include "shortlistentry.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QList>
@@ -21,6 +22,9 @@ struct ShortlistAddition
     QStringList added;        // new in the list
     QStringList alreadyThere; // the entry there is kept as it was
     QStringList refused;      // not a valid entry, or the store refuses changes
+    // The store refused the change as a whole and has said why (failed()): it is read-only, or
+    // the list would outgrow the file it is kept in.
+    bool told = false;
 };
 
 // The shortlist a parent keeps, in one file shared by every running copy of the program (the
@@ -30,16 +34,21 @@ struct ShortlistAddition
 // once, atomically, under a lock file beside the list (path + ".lock"; a lock left by a copy that
 // crashed is taken over), and applied to what is on disk at that moment, so that two copies open
 // at once lose nothing: additions of both stay, a removal stays removed, note edits of both apply.
-// A change that cannot be written stays in the list shown, is told, and is written with the next
-// write that succeeds (retry() tries at once). The file is watched: when another copy changes
-// it, the store reads it again and says what changed.
+// The lock is never waited for: while another copy holds it, the change shows at once and is
+// written from a timer as soon as the lock is free (told when that takes seconds). A change that
+// cannot be written stays in the list shown, is told, and is written with the next write that
+// succeeds (retry() tries at once). A change that would make the file larger than
+// maxShortlistFileSize, the most any copy reads, is refused and told, so that whatever the store
+// writes, it reads back. The file is watched: when another copy changes it, the store reads it
+// again and says what changed.
 //
 // A file that cannot be read as a shortlist is moved aside, untouched, under a new name beside
 // it (shortlist.damaged-20261213-225100.json), never over an earlier one; found so when the store
 // loads, the list starts empty; found so while the store is open (and still so two seconds later,
 // as a program writing it in place may not have finished), the names the store shows are written
 // anew. A file this user may not read, or that is no file, is left where it is, and the store
-// refuses changes rather than replace it.
+// refuses changes rather than replace it. So is a file of a later version of the program: it holds
+// what this version cannot keep, so it is neither read nor moved nor written over.
 class ShortlistStore : public QObject
 {
     Q_OBJECT
@@ -73,7 +82,7 @@ public:
     ShortlistAddition add(const QList<ShortlistEntry> &entries);
     // Gives how many of the names were there.
     qsizetype remove(const QStringList &names);
-    // False when the name is not there, the note is not valid, or the store refuses changes.
+    // False when the name is not there, the note is not valid, or the store refuses the change.
     bool setNote(const QString &name, const QString &note);
     // Removes the names shown at this moment; a name another copy added that this one has not
     // seen yet stays.
@@ -89,13 +98,23 @@ Q_SIGNALS:
     void failed(const QString &sentence);
 
 private:
-    // Applies new edits: written at once when possible, kept otherwise.
-    void change(QList<ShortlistEdit> edits);
-    // Writes what is pending and shows the outcome.
-    void commit();
-    // Writes the pending edits onto what is on disk now, under the lock. Gives the sentences to
-    // tell, if any.
-    [[nodiscard]] QStringList writePending();
+    struct WriteOutcome
+    {
+        bool lockBusy = false; // another copy holds the lock: nothing done
+        bool refused = false;  // the edits not yet checked would outgrow the file: dropped
+        QStringList sentences; // to tell the parent
+    };
+
+    // Applies new edits: written at once when possible, kept otherwise. False when they were
+    // refused (and told).
+    bool change(QList<ShortlistEdit> edits);
+    // Writes what is pending and shows the outcome; while the lock is busy, tries again from a
+    // timer. Gives whether the edits not yet checked were refused.
+    bool commit();
+    // Writes the pending edits onto what is on disk now, under the lock, waiting for it at most
+    // `lockWaitMilliseconds`.
+    [[nodiscard]] WriteOutcome writePending(int lockWaitMilliseconds);
+    void waitForLock();
     // Reads the file again after the watcher saw something change.
     void checkFile();
     void checkDamage();
@@ -114,6 +133,9 @@ private:
     QList<ShortlistEntry> m_disk;
     std::optional<QByteArray> m_diskBytes;
     QList<ShortlistEdit> m_pending;
+    // How many of m_pending fitted the file's bound when last written with the list on disk; the
+    // rest are new, and are refused should they not fit.
+    qsizetype m_checkedEdits = 0;
     // m_disk with m_pending applied: what the window shows.
     QList<ShortlistEntry> m_entries;
     QHash<QString, qsizetype> m_index;
@@ -121,4 +143,8 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer m_damageCheck;
     bool m_checkScheduled = false;
+    // Tries pending edits again while another copy holds the lock.
+    QTimer m_lockRetry;
+    QElapsedTimer m_lockWaited;
+    bool m_lockBusyTold = false;
 };

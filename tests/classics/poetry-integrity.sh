@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The set-up trusts the poems only as the package published: fetch-poetry.sh --verify refuses and
-# deletes a changed package and keeps the right one. Runs on copies in a temporary folder and
+# deletes a changed package and keeps the right one, and an extracted folder is used only when
+# its files are the package's. Runs on copies in a temporary folder and
 # needs no network.
 #
 # Usage: poetry-integrity.sh FETCH_SCRIPT CACHED_TARBALL
@@ -54,6 +55,36 @@ else
     pass "a changed package in the cache is refused, deleted and not extracted"
 fi
 
+# junk_folder DIR: DIR holds the five files the build reads, each present and not empty, none of
+# them the package's.
+junk_folder() {
+    local member
+    for member in LICENSE dist/shijing/shijing.json dist/chuci/chuci.json \
+        dist/mengxue/tangshisanbaishou.json dist/songci/宋词三百首.json; do
+        mkdir -p "$(dirname "$1/package/$member")"
+        echo '[{"title": "junk", "content": ["junk"]}]' >"$1/package/$member"
+    done
+}
+
+# A folder that only looks complete is not used, nor left for the build to read, and a changed
+# package is not extracted in its place.
+cache=$work/junk-cache/namrix
+mkdir -p "$cache"
+junk_folder "$cache/chinese-poetry-2.0.1"
+tar -czf "$cache/chinese-poetry-2.0.1.tgz" -C "$work" package
+if bash "$fetch" --verify-folder "$cache/chinese-poetry-2.0.1" 2>/dev/null; then
+    fail "a folder of junk files passed --verify-folder"
+else
+    pass "a folder of junk files fails --verify-folder"
+fi
+if XDG_CACHE_HOME=$work/junk-cache bash "$fetch" >/dev/null 2>&1; then
+    fail "a folder of junk files in the cache was taken for the package"
+elif [ -e "$cache/chinese-poetry-2.0.1" ] || [ -e "$cache/chinese-poetry-2.0.1.tgz" ]; then
+    fail "a folder of junk files beside a changed package was refused but left behind"
+else
+    pass "a folder of junk files in the cache is deleted, and no changed package extracted"
+fi
+
 if [ ! -f "$cached" ]; then
     echo "SKIP: $cached is missing; run bash scripts/setup.sh to check a changed copy of it"
     [ $failed -eq 0 ] && exit 77
@@ -78,6 +109,21 @@ if cmp -s "$cached" "$work/changed.tgz"; then
     fail "the copy was not changed"
 else
     expect_refused "$work/changed.tgz" "the published package with one byte changed"
+fi
+
+# Beside the published package, a folder of junk files is extracted anew, and then holds the
+# package's files.
+cache=$work/right-cache/namrix
+mkdir -p "$cache"
+cp -- "$cached" "$cache/chinese-poetry-2.0.1.tgz"
+junk_folder "$cache/chinese-poetry-2.0.1"
+if ! XDG_CACHE_HOME=$work/right-cache bash "$fetch" >/dev/null 2>&1; then
+    fail "a folder of junk files beside the published package was not extracted anew"
+elif ! bash "$fetch" --verify-folder "$cache/chinese-poetry-2.0.1" ||
+    grep -rq junk "$cache/chinese-poetry-2.0.1"; then
+    fail "the folder extracted anew does not hold the package's files"
+else
+    pass "a folder of junk files beside the published package is extracted anew"
 fi
 
 exit $failed

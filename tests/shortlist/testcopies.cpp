@@ -1,10 +1,13 @@
 #include "testcopies.h"
 
+#include "namesfile.h"
+#include "shortlistcsv.h"
 #include "shortliststore.h"
 #include "shortlisttesting.h"
 #include "shortlisttests.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,6 +25,7 @@
 #include <string_view>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -151,6 +155,10 @@ int addNames(int argc, char **argv)
     const int count = std::atoi(argv[4]);
     for (int i = 0; i < count; ++i) {
         static_cast<void>(store.add({entryNamed(prefix + QString::number(i))}));
+        // While another copy writes, the change waits for the lock, as a window would.
+        const QDeadlineTimer deadline(60'000);
+        while (store.hasUnsavedChanges() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         if (store.hasUnsavedChanges()) {
             std::fprintf(stderr, "%s%d was not saved\n", argv[3], i);
             return 1;
@@ -172,6 +180,42 @@ int crashHoldingLock(int argc, char **argv)
     std::_Exit(0);
 }
 
+int holdLock(int argc, char **argv)
+{
+    if (argc != 3)
+        return 2;
+    int applicationArgc = 1;
+    QCoreApplication application(applicationArgc, argv);
+    QLockFile lock(QString::fromLocal8Bit(argv[2]) + u".lock"_s);
+    if (!lock.tryLock(0))
+        return 1;
+    std::printf("locked\n");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    return 0;
+}
+
+int importPeak(int argc, char **argv)
+{
+    if (argc != 4)
+        return 2;
+    int applicationArgc = 1;
+    QCoreApplication application(applicationArgc, argv);
+    const QString path = QString::fromLocal8Bit(argv[3]);
+    const auto oneCharacterSurname = [](QStringView) -> qsizetype {
+        return 1;
+    };
+    const ShortlistImport imported = std::string_view(argv[2]) == "names"
+                                         ? importNamesFile(path, oneCharacterSurname)
+                                         : importShortlistCsv(path, oneCharacterSurname);
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak %ld kB\n%s\n", usage.ru_maxrss,
+                imported.failure ? qPrintable(*imported.failure) : "read");
+    return 0;
+}
+
 } // namespace
 
 std::optional<int> runAsCopy(int argc, char **argv)
@@ -183,6 +227,10 @@ std::optional<int> runAsCopy(int argc, char **argv)
         return addNames(argc, argv);
     if (mode == "--crash-holding-lock")
         return crashHoldingLock(argc, argv);
+    if (mode == "--hold-lock")
+        return holdLock(argc, argv);
+    if (mode == "--import-peak")
+        return importPeak(argc, argv);
     if (mode == "--isolated")
         return runIsolatedCopy(argc, argv);
     return std::nullopt;

@@ -13,6 +13,10 @@
 //                                   a time, as a second running program would
 //   --crash-holding-lock PATH       takes the lock of the shortlist at PATH and ends without
 //                                   letting go of it, as a program that crashed while writing
+//   --hold-lock PATH                takes the lock of the shortlist at PATH, writes "locked" and
+//                                   holds it until its input ends, as a copy stuck while writing
+//   --import-peak csv|names FILE    imports FILE and writes the most memory it ever held
+//                                   ("peak N kB") and what the import said
 //   --isolated KIND FOLDER TEST     makes FOLDER a small file system of its own or becomes a user
 //                                   without privileges, then runs ShortlistFailuresTest::TEST
 // Gives the copy's exit code, or nothing when the program was not started as a copy.

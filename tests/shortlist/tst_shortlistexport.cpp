@@ -3,6 +3,10 @@
 #include "shortlistcsv.h"
 #include "shortlisttesting.h"
 #include "shortlisttests.h"
+#include "testcopies.h"
+
+#include <QRegularExpression>
+#include <QStringEncoder>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +31,13 @@ ShortlistDerivedColumns derived(const ShortlistEntry &entry)
     columns.grids = {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"24 吉"_s};
     columns.hints = u"谐音, 近音"_s;
     return columns;
+}
+
+// What a spreadsheet program writes as "Unicode text": UTF-16 after its byte-order mark.
+QByteArray utf16(const QString &text, bool littleEndian = true)
+{
+    QStringEncoder encoder(littleEndian ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+    return (littleEndian ? "\xFF\xFE"_ba : "\xFE\xFF"_ba) + QByteArray(encoder.encode(text));
 }
 
 qsizetype oneCharacterSurname(QStringView)
@@ -101,6 +112,8 @@ private Q_SLOTS:
     void namesFileRefuses();
 
     void filesThatCannotBeRead();
+    void hugeFilesTakeLittleMemory_data();
+    void hugeFilesTakeLittleMemory();
 };
 
 void ShortlistExportTest::csvWrittenAndReadBack_data()
@@ -115,6 +128,8 @@ void ShortlistExportTest::csvWrittenAndReadBack_data()
         << QList<QStringList>{{u"a,b"_s, u"say \"hi\""_s, u"1\n2"_s, u"3\r\n4"_s, u"5\r6"_s}}
         << "\"a,b\",\"say \"\"hi\"\"\",\"1\n2\",\"3\r\n4\",\"5\r6\"\r\n"_ba;
     QTest::newRow("only a quote") << QList<QStringList>{{u"\""_s}} << "\"\"\"\"\r\n"_ba;
+    // Unquoted, a first line of one field holding a tab would read back as two fields.
+    QTest::newRow("a tab") << QList<QStringList>{{u"a\tb"_s}, {u"c"_s}} << "\"a\tb\"\r\nc\r\n"_ba;
     QTest::newRow("empty fields") << QList<QStringList>{{QString(), u"x"_s, QString()}}
                                   << ",x,\r\n"_ba;
     QTest::newRow("one empty field") << QList<QStringList>{{QString()}, {u"x"_s}} << "\r\nx\r\n"_ba;
@@ -150,6 +165,13 @@ void ShortlistExportTest::csvReadsOtherForms_data()
         << "a,"_ba << QList<QStringList>{{u"a"_s, QString()}};
     QTest::newRow("quoted empty field") << "\"\",b"_ba << QList<QStringList>{{QString(), u"b"_s}};
     QTest::newRow("empty") << QByteArray() << QList<QStringList>{};
+    QTest::newRow("UTF-16, tab-separated, as saved as Unicode text")
+        << utf16(u"姓名\t备注\r\n陈一\t好\r\n"_s) << two;
+    QTest::newRow("UTF-16 big-endian, commas") << utf16(u"姓名,备注\n陈一,好"_s, false) << two;
+    QTest::newRow("tab-separated UTF-8") << "姓名\t备注\n陈一\t好\n"_ba << two;
+    QTest::newRow("tab-separated, a quoted tab and comma")
+        << utf16(u"姓名\t备注\r\n陈一\t\"a\tb, c\"\r\n"_s)
+        << QList<QStringList>{{u"姓名"_s, u"备注"_s}, {u"陈一"_s, u"a\tb, c"_s}};
 }
 
 void ShortlistExportTest::csvReadsOtherForms()
@@ -177,6 +199,13 @@ void ShortlistExportTest::csvRefuses_data()
     QTest::newRow("quote inside a plain field") << "a,b\"c\"\r\n"_ba << Status::Malformed;
     QTest::newRow("quoted field left open") << "a,\"b\r\nc\r\n"_ba << Status::Malformed;
     QTest::newRow("text after the closing quote") << "a,\"b\"c\r\n"_ba << Status::Malformed;
+    QTest::newRow("UTF-16 cut in a unit") << QByteArray("\xFF\xFE"
+                                                        "a\0b",
+                                                        5)
+                                          << Status::BadUtf16;
+    QTest::newRow("UTF-16 with a lone surrogate")
+        << utf16(u"a"_s) + "\x00\xD8"_ba << Status::BadUtf16;
+    QTest::newRow("UTF-16 with a control character") << utf16(u"a,\x01"_s) << Status::Binary;
 }
 
 void ShortlistExportTest::csvRefuses()
@@ -305,6 +334,14 @@ void ShortlistExportTest::shortlistCsvRefuses_data()
         << u"文件第 2 行的“原句”无法识别，没有导入任何名字。"_s;
     QTest::newRow("too large") << header + QByteArray(maxImportFileSize, 'a')
                                << u"文件超过 16 MB，不是候选名单，没有导入任何名字。"_s;
+    QByteArray many = header;
+    for (int i = 0; i <= maxImportNames; ++i)
+        many += u"陈%1\r\n"_s.arg(i).toUtf8();
+    QTest::newRow("more names than a family keeps")
+        << many << u"文件里的名字超过 5,000 个，不像是一份候选名单，没有导入任何名字。"_s;
+    QTest::newRow("UTF-16 cut in a unit")
+        << "\xFF\xFE\x53\x59\x0D"_ba
+        << u"文件是 UTF-16 编码，但里面有读不出的字，没有导入任何名字。"_s;
 }
 
 void ShortlistExportTest::shortlistCsvRefuses()
@@ -404,6 +441,15 @@ void ShortlistExportTest::namesFileRefuses_data()
         << u"文件里的“aaaaaaaaaaaaaaaaaaaa…”不是一个名字，没有导入任何名字。"_s;
     QTest::newRow("too large") << QByteArray(maxImportFileSize + 1, ' ')
                                << u"文件超过 16 MB，不是候选名单，没有导入任何名字。"_s;
+    // 陳思彤  林雅婷 in Big5: 思 (AB E4) falls in GBK's user-defined area.
+    QTest::newRow("Big5")
+        << "\xB3\xAF\xAB\xE4\xA7\xCD  \xAA\x4C\xB6\xAE\xB4\x40  "_ba
+        << u"文件里有 GBK 编码没有的字，可能是繁体 Big5 等其他编码的文件，没有导入任何名字。"_s;
+    QByteArray many;
+    for (int i = 0; i <= maxImportNames; ++i)
+        many += "\xB3\xC2" + QByteArray::number(i) + "  ";
+    QTest::newRow("more names than a family keeps")
+        << many << u"文件里的名字超过 5,000 个，不像是一份候选名单，没有导入任何名字。"_s;
 }
 
 void ShortlistExportTest::namesFileRefuses()
@@ -438,6 +484,43 @@ void ShortlistExportTest::filesThatCannotBeRead()
         u"无法写入 %1，没有导出。"_s.arg(QDir::toNativeSeparators(intoAFile));
     QCOMPARE(exportShortlistCsv(intoAFile, {entryNamed(u"陈一"_s)}, derived), exportFailed);
     QCOMPARE(exportNamesFile(intoAFile, {entryNamed(u"陈一"_s)}), exportFailed);
+}
+
+void ShortlistExportTest::hugeFilesTakeLittleMemory_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("sentence");
+
+    const QByteArray header = bom + "姓名\r\n";
+    QTest::newRow("a CSV file of empty rows")
+        << u"csv"_s << header + QByteArray(maxImportFileSize - header.size(), '\n')
+        << u"文件里没有名字，没有导入任何名字。"_s;
+    QTest::newRow("a names file of one name again and again")
+        << u"names"_s << QByteArray(maxImportFileSize / 2, 'a').replace('a', "a ") << u"read"_s;
+}
+
+// Read in a copy of the test program, whose peak of memory is the import's alone.
+void ShortlistExportTest::hugeFilesTakeLittleMemory()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, sentence);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"huge"_s);
+    QVERIFY(writeBytes(path, bytes));
+
+    const CopyOutcome outcome = runCopy({u"--import-peak"_s, format, path});
+
+    QVERIFY2(outcome.ranToEnd && outcome.exitCode == 0, qPrintable(outcome.output));
+    static const QRegularExpression peak(u"^peak (\\d+) kB\n(.*)\n$"_s);
+    const QRegularExpressionMatch match = peak.match(outcome.output);
+    QVERIFY2(match.hasMatch(), qPrintable(outcome.output));
+    QCOMPARE(match.captured(2), sentence);
+    // The file's bytes, its text once decoded and the program itself: some 100 MB under the
+    // sanitizers, where a list of every row took gigabytes.
+    QVERIFY2(match.captured(1).toLongLong() < 300 * 1024, qPrintable(outcome.output));
 }
 
 std::unique_ptr<QObject> makeShortlistExportTest()

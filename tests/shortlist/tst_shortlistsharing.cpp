@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void watcherShowsTheOtherCopysChanges();
     void twoProgramsAtOnce();
     void fileDamagedWhileOpenIsKeptAsideAndWrittenAnew();
+    void lockHeldByAnotherCopyNeverStopsAChange();
 };
 
 void ShortlistSharingTest::twoStoresOnOneFile_data()
@@ -215,7 +217,9 @@ void ShortlistSharingTest::twoProgramsAtOnce()
     for (int i = 0; i < mineAtFirst.size(); ++i) {
         QCOMPARE(mine.remove({mineAtFirst[i]}), 1);
         mine.add({entryNamed(mineLater[i])});
-        QVERIFY(!mine.hasUnsavedChanges());
+        // Each change shows at once; while a copy holds the lock, it is written a moment later.
+        QVERIFY(mine.contains(mineLater[i]));
+        QTRY_VERIFY_WITH_TIMEOUT(!mine.hasUnsavedChanges(), 60'000);
     }
     for (QProcess &copy : copies) {
         QVERIFY(copy.state() == QProcess::NotRunning || copy.waitForFinished(120'000));
@@ -252,6 +256,44 @@ void ShortlistSharingTest::fileDamagedWhileOpenIsKeptAsideAndWrittenAnew()
     QVERIFY(readBytes(QDir::fromNativeSeparators(match.captured(1))) == damage);
     QCOMPARE(namesAndNotesOnDisk(path), (QStringList{u"陈一:备注"_s, u"陈二"_s}));
     QCOMPARE(namesAndNotesOf(store.entries()), (QStringList{u"陈一:备注"_s, u"陈二"_s}));
+}
+
+void ShortlistSharingTest::lockHeldByAnotherCopyNeverStopsAChange()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"shortlist.json"_s);
+    ShortlistStore store(path);
+    QCOMPARE(store.load(), std::nullopt);
+    store.add({entryNamed(u"陈甲"_s)});
+    QProcess holder;
+    holder.start(QCoreApplication::applicationFilePath(), {u"--hold-lock"_s, path});
+    QVERIFY(holder.waitForReadyRead(30'000));
+    QCOMPARE(holder.readLine(), "locked\n"_ba);
+    QSignalSpy failures(&store, &ShortlistStore::failed);
+
+    QElapsedTimer clock;
+    clock.start();
+    store.add({entryNamed(u"陈一"_s)});
+    QVERIFY(store.setNote(u"陈甲"_s, u"等锁时写的"_s));
+    QCOMPARE(store.remove({u"陈一"_s, u"陈甲"_s}), 2);
+    store.add({entryNamed(u"陈二"_s)});
+
+    // The changes show at once, nothing waited for the lock, and the file is as it was.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+    QCOMPARE(namesOf(store.entries()), QStringList{u"陈二"_s});
+    QVERIFY(store.hasUnsavedChanges());
+    QCOMPARE(namesAndNotesOnDisk(path), QStringList{u"陈甲"_s});
+    // A wait of seconds is told, once.
+    QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, 10'000);
+    QCOMPARE(failures.front().front().toString(),
+             u"候选名单正由另一个窗口保存，这次的更改还没有保存，等那边保存完会自动存上。"_s);
+
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(30'000));
+    QTRY_VERIFY(!store.hasUnsavedChanges());
+    QCOMPARE(namesAndNotesOnDisk(path), QStringList{u"陈二"_s});
+    QCOMPARE(failures.size(), 1);
 }
 
 std::unique_ptr<QObject> makeShortlistSharingTest()

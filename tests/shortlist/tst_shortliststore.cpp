@@ -20,7 +20,10 @@ namespace {
 
 const QString damagedTemplate = u"候选名单文件已损坏，已原样移到 %1，工作台从空名单开始。"_s;
 const QString newerTemplate =
-    u"候选名单文件由更新版本的程序写成，已原样移到 %1，工作台从空名单开始。"_s;
+    u"候选名单文件 %1 是更新版本的程序写的，这个版本读不了，文件原样留着，"
+    u"请用新版本的程序打开，在那之前候选名单不能修改。"_s;
+const QString fullSentence =
+    u"候选名单文件最大 16 MB，这次的更改会超过它，所以没有做，可以先删掉一些名字或备注。"_s;
 
 // The one file a damaged list was moved to, beside the list.
 QString movedAsideIn(const QString &folder)
@@ -48,6 +51,10 @@ private Q_SLOTS:
     void damagedFileKeptAside_data();
     void damagedFileKeptAside();
     void damagedFileNeverReplacesAnEarlierOne();
+    void fileOfALaterVersionIsLeftAsItIs_data();
+    void fileOfALaterVersionIsLeftAsItIs();
+    void changeThatWouldOutgrowTheFileIsRefused_data();
+    void changeThatWouldOutgrowTheFileIsRefused();
     void fileThatIsNoFileRefusesChanges();
     void lockOfACrashedCopyIsTakenOver();
 };
@@ -248,9 +255,6 @@ void ShortlistStoreTest::damagedFileKeptAside_data()
                             << damagedTemplate;
     QTest::newRow("huge") << valid + QByteArray(maxShortlistFileSize, ' ') << damagedTemplate;
     QTest::newRow("empty") << QByteArray() << damagedTemplate;
-    QTest::newRow("newer version")
-        << R"({"format": "namrix-shortlist", "version": 2, "names": [{"name": "陈思彤"}]})"_ba
-        << newerTemplate;
 }
 
 void ShortlistStoreTest::damagedFileKeptAside()
@@ -312,6 +316,132 @@ void ShortlistStoreTest::damagedFileNeverReplacesAnEarlierOne()
     QCOMPARE(keptAside.size(), 2);
     for (auto it = earlier.cbegin(); it != earlier.cend(); ++it)
         QVERIFY(readBytes(folder.filePath(it.key())) == it.value());
+}
+
+void ShortlistStoreTest::fileOfALaterVersionIsLeftAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("whileOpen");
+
+    const QByteArray two =
+        R"({"format": "namrix-shortlist", "version": 2, "names": [{"name": "陈思彤"}]})"_ba;
+    QTest::newRow("version 2, found when opened") << two << false;
+    QTest::newRow("version 2, written while open") << two << true;
+    QTest::newRow("the largest 64-bit version")
+        << R"({"format": "namrix-shortlist", "version": 9223372036854775807, "names": []})"_ba
+        << false;
+    QTest::newRow("a version beyond any integer, written while open")
+        << R"({"format": "namrix-shortlist", "version": 1e300, "lists": {}})"_ba << true;
+}
+
+void ShortlistStoreTest::fileOfALaterVersionIsLeftAsItIs()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, whileOpen);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"shortlist.json"_s);
+    ShortlistStore store(path);
+    QSignalSpy failures(&store, &ShortlistStore::failed);
+    const QString sentence = newerTemplate.arg(QDir::toNativeSeparators(path));
+    if (whileOpen) {
+        QCOMPARE(store.load(), std::nullopt);
+        store.add({entryNamed(u"陈一"_s)});
+        // Replaced as another program replaces it, by a rename.
+        QVERIFY(writeBytes(path + u".new"_s, bytes));
+        QVERIFY(QFile::rename(path, path + u".old"_s) && QFile::rename(path + u".new"_s, path));
+        QVERIFY(QFile::remove(path + u".old"_s));
+        QTRY_VERIFY(store.isReadOnly());
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.takeFirst().front().toString(), sentence);
+    } else {
+        QVERIFY(writeBytes(path, bytes));
+        QCOMPARE(store.load(), sentence);
+    }
+
+    QVERIFY(store.isReadOnly());
+    QVERIFY(store.entries().isEmpty());
+    const ShortlistAddition addition = store.add({entryNamed(u"陈二"_s)});
+    QCOMPARE(addition.refused, QStringList{u"陈二"_s});
+    QVERIFY(addition.told);
+    QVERIFY(!store.retry());
+    QCOMPARE(failures.size(), 2);
+    // Neither read, nor moved, nor written over, long past the time a damaged file is moved.
+    QTest::qWait(2500);
+    QVERIFY(readBytes(path) == bytes);
+    QCOMPARE(entriesBelow(folder.path()), QStringList{u"shortlist.json"_s});
+
+    // A list this version reads again: changes go on.
+    QVERIFY(writeBytes(path, serializeShortlistFile({entryNamed(u"陈三"_s)})));
+    QVERIFY(store.retry());
+    store.add({entryNamed(u"陈四"_s)});
+    QCOMPARE(namesAndNotesOnDisk(path), (QStringList{u"陈三"_s, u"陈四"_s}));
+}
+
+void ShortlistStoreTest::changeThatWouldOutgrowTheFileIsRefused_data()
+{
+    QTest::addColumn<QString>("change");
+
+    QTest::newRow("a name with a long note") << u"add"_s;
+    QTest::newRow("a long note on a kept name") << u"note"_s;
+    QTest::newRow("many names at once, as an import adds them") << u"import"_s;
+}
+
+void ShortlistStoreTest::changeThatWouldOutgrowTheFileIsRefused()
+{
+    QFETCH(QString, change);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"shortlist.json"_s);
+    // A list as large as the file may be, less than a long note: names of one length, so that
+    // each adds as much as the next.
+    const auto longNoted = [](int i) {
+        return entryNamed(u"陈%1"_s.arg(i, 4, 10, QLatin1Char('0')), QString(9'000, u'好'));
+    };
+    const QList<ShortlistEntry> shortNoted{entryNamed(u"陈短"_s)};
+    const qsizetype one = serializeShortlistFile(shortNoted + QList{longNoted(0)}).size();
+    const qsizetype each =
+        serializeShortlistFile(shortNoted + QList{longNoted(0), longNoted(1)}).size() - one;
+    QList<ShortlistEntry> kept = shortNoted;
+    for (int i = 0; i < int(1 + (maxShortlistFileSize - one) / each); ++i)
+        kept.append(longNoted(i));
+    // Room left for a short name, not for a note of 10,000 characters.
+    if (maxShortlistFileSize - serializeShortlistFile(kept).size() < 1'000)
+        kept.removeLast();
+    const QByteArray file = serializeShortlistFile(kept);
+    QVERIFY(maxShortlistFileSize - file.size() >= 1'000 &&
+            maxShortlistFileSize - file.size() < 30'000);
+    QVERIFY(writeBytes(path, file));
+    ShortlistStore store(path);
+    QCOMPARE(store.load(), std::nullopt);
+    QCOMPARE(store.entries(), kept);
+    QSignalSpy failures(&store, &ShortlistStore::failed);
+
+    if (change == u"note") {
+        QVERIFY(!store.setNote(u"陈短"_s, QString(maxShortlistNoteLength, u'长')));
+    } else {
+        QList<ShortlistEntry> adding;
+        if (change == u"add")
+            adding.append(entryNamed(u"陈长"_s, QString(maxShortlistNoteLength, u'长')));
+        for (int i = 0; change == u"import" && i < 2'000; ++i)
+            adding.append(entryNamed(u"李%1"_s.arg(i)));
+        const ShortlistAddition addition = store.add(adding);
+        QVERIFY(addition.added.isEmpty() && addition.told);
+        QCOMPARE(addition.refused, namesOf(adding));
+    }
+
+    // Told, nothing kept of the change, nothing lost or moved aside, and the file reads as it is.
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures.front().front().toString(), fullSentence);
+    QCOMPARE(store.entries(), kept);
+    QVERIFY(!store.hasUnsavedChanges() && !store.isReadOnly());
+    QVERIFY(readBytes(path) == file);
+    QCOMPARE(entriesBelow(folder.path()), QStringList{u"shortlist.json"_s});
+    QCOMPARE(namesAndNotesOnDisk(path), namesAndNotesOf(kept));
+    // What fits still goes in.
+    store.add({entryNamed(u"陈末"_s)});
+    QVERIFY(!store.hasUnsavedChanges());
+    QCOMPARE(namesAndNotesOnDisk(path), namesAndNotesOf(kept) + QStringList{u"陈末"_s});
 }
 
 void ShortlistStoreTest::fileThatIsNoFileRefusesChanges()

@@ -7,11 +7,13 @@
 #include "nameinsight.h"
 #include "fivegrids.h"
 #include "namesfile.h"
+#include "noteeditordelegate.h"
 #include "reportnames.h"
 #include "reportpdf.h"
 #include "reportprinting.h"
 #include "windowfonts.h"
 #include "shortlistcsv.h"
+#include "shortlistimporter.h"
 #include "shortlistmodel.h"
 #include "shortliststore.h"
 #include "userdialogs.h"
@@ -97,6 +99,7 @@ ShortlistPanel::ShortlistPanel(ShortlistStore &store, UserDialogs &dialogs, Anal
     m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->setItemDelegateForColumn(ShortlistModel::Note, new NoteEditorDelegate(m_view));
     // Widths for what the columns hold, from the font: measuring the rows would describe every
     // name of a long list before it shows.
     const QFontMetrics metrics(m_view->font());
@@ -162,9 +165,12 @@ ShortlistPanel::ShortlistPanel(ShortlistStore &store, UserDialogs &dialogs, Anal
     auto *stateRow = new QHBoxLayout;
     stateRow->addWidget(m_storeState, 1);
     stateRow->addWidget(m_retry);
+    m_importer = new ShortlistImporter(m_store, m_dialogs,
+                                       [this](const QString &sentence) { tell(sentence); });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_view, 1);
     layout->addLayout(stateRow);
+    layout->addWidget(m_importer);
     layout->addLayout(buttons);
 
     connect(m_retry, &QPushButton::clicked, this, [this] {
@@ -357,20 +363,8 @@ void ShortlistPanel::importShortlist()
         u"候选名单文件(*.csv *.txt *.TXT);;"_s + csvFilter + u";;"_s + namesFilter);
     if (!path)
         return;
-    const SurnameLengthOf surnameLength = [](QStringView name) {
-        return detectSurnameLength(name);
-    };
-    const ShortlistImport imported = isNamesFile(*path) ? importNamesFile(*path, surnameLength)
-                                                        : importShortlistCsv(*path, surnameLength);
-    if (imported.failure) {
-        tell(*imported.failure);
-        return;
-    }
-    const ShortlistAddition addition = m_store.add(imported.entries);
-    QString text = u"读入了 %1 个名字"_s.arg(addition.added.size());
-    if (!addition.alreadyThere.isEmpty())
-        text += u"，另有 %1 个已在候选名单里"_s.arg(addition.alreadyThere.size());
-    m_dialogs.showInformation(this, workbenchTitle(), text + u"。"_s);
+    m_importer->start(*path, isNamesFile(*path) ? ImportRunner::Format::NamesFile
+                                                : ImportRunner::Format::Csv);
 }
 
 QList<ShortlistEntry> ShortlistPanel::reportEntries()

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class ShortlistImporter;
 class ShortlistModel;
 class ShortlistStore;
 class UserDialogs;
@@ -68,5 +69,6 @@ private:
     QTableView *m_view = nullptr;
     QLabel *m_storeState = nullptr;
     QPushButton *m_retry = nullptr;
+    ShortlistImporter *m_importer = nullptr;
     QList<QPushButton *> m_buttons;
 };

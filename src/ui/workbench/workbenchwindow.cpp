@@ -402,6 +402,6 @@ void WorkbenchWindow::keep(const QList<ShortlistEntry> &entries)
     if (entries.isEmpty())
         return;
     const ShortlistAddition addition = m_store.add(entries);
-    if (!addition.refused.isEmpty() && !m_store.isReadOnly())
+    if (!addition.refused.isEmpty() && !addition.told)
         m_shortlist->tell(u"这些名字无法加入候选名单：%1。"_s.arg(addition.refused.join(u"、"_s)));
 }

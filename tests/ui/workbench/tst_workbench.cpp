@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -151,6 +152,9 @@ private Q_SLOTS:
     void settings_damagedGiveDefaultsAndOneSentence_data();
     void settings_damagedGiveDefaultsAndOneSentence();
     void shortlist_typingStartsTheNote_homeSelectsTheFirstAlone();
+    void shortlist_longNoteStopsAtTheLimitAndSaysSo_data();
+    void shortlist_longNoteStopsAtTheLimitAndSaysSo();
+    void import_runsBesideTheWindowAndCanBeCancelled();
 
 private:
     WorkbenchWindow *openWorkbench();
@@ -767,13 +771,14 @@ void WorkbenchTest::exportAndImport_bothFormats()
         QCOMPARE(shortlist->rowCount(), 0);
         m_fixture->dialogs.openAnswers.append(path);
         command(workbench, u"导入…"_s)->click();
-        QCOMPARE(column(shortlist, 0), QStringList({u"陈思彤"_s, u"欧阳明月"_s}));
+        QTRY_COMPARE(column(shortlist, 0), QStringList({u"陈思彤"_s, u"欧阳明月"_s}));
         QCOMPARE(m_fixture->dialogs.messages.last().text, u"读入了 2 个名字。"_s);
     }
     m_fixture->dialogs.confirmations.append(true);
     command(workbench, u"清空…"_s)->click();
     m_fixture->dialogs.openAnswers.append(csv);
     command(workbench, u"导入…"_s)->click();
+    QTRY_COMPARE(shortlist->rowCount(), 2);
     QCOMPARE(shortlist->index(0, ShortlistModel::Note).data(Qt::EditRole).toString(), u"第一个, \"最爱\""_s);
 
     // A file that is no list of names is refused, and the list stays as it was.
@@ -785,7 +790,7 @@ void WorkbenchTest::exportAndImport_bothFormats()
     const qsizetype messages = m_fixture->dialogs.messages.size();
     m_fixture->dialogs.openAnswers.append(binary);
     command(workbench, u"导入…"_s)->click();
-    QCOMPARE(m_fixture->dialogs.messages.size(), messages + 1);
+    QTRY_COMPARE(m_fixture->dialogs.messages.size(), messages + 1);
     QVERIFY(m_fixture->dialogs.messages.last().warning);
     QCOMPARE(shortlist->rowCount(), 2);
 }
@@ -969,6 +974,70 @@ void WorkbenchTest::shortlist_typingStartsTheNote_homeSelectsTheFirstAlone()
     QCOMPARE(view->selectionModel()->selectedRows().front().row(), 0);
     QTest::keyClick(view, Qt::Key_End);
     QCOMPARE(view->selectionModel()->selectedRows().front().row(), 2);
+}
+
+void WorkbenchTest::shortlist_longNoteStopsAtTheLimitAndSaysSo_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("kept");
+
+    QTest::newRow("twice the limit") << QString(20'000, u'好') << 10'000;
+    // Cut at the limit, the character of two units would leave half of itself.
+    QTest::newRow("a character of two units across the limit")
+        << QString(9'999, u'好') + u"𠀀"_s << 9'999;
+}
+
+void WorkbenchTest::shortlist_longNoteStopsAtTheLimitAndSaysSo()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, kept);
+    WorkbenchWindow *workbench = openWorkbench();
+    keepTyped(workbench, {u"陈思彤"_s});
+    auto *view = byName<QTableView>(workbench, u"候选名单"_s);
+    const QModelIndex note = view->model()->index(0, ShortlistModel::Note);
+    view->setFocus();
+    view->setCurrentIndex(note);
+    QTest::keyClick(view, Qt::Key_F2);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+
+    // As a paste puts it.
+    editor->insert(pasted);
+    QCOMPARE(QToolTip::text(), u"备注最多 10,000 个字，多出的部分没有写进去。"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    QTRY_COMPARE(note.data(Qt::EditRole).toString(), pasted.first(kept));
+    QVERIFY(m_fixture->dialogs.messages.isEmpty());
+}
+
+// A file of 16 MB is read beside the window, which says so and can stop it.
+void WorkbenchTest::import_runsBesideTheWindowAndCanBeCancelled()
+{
+    WorkbenchWindow *workbench = openWorkbench();
+    keepTyped(workbench, {u"陈思彤"_s});
+    const QString path = m_fixture->dataFolder.filePath(u"空行.csv"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF姓名\r\n" + QByteArray(16 * 1024 * 1024 - 16, '\n'));
+    file.close();
+    auto *progress = workbench->findChild<QProgressBar *>(u"importProgress"_s);
+    QVERIFY(progress);
+    QVERIFY(!progress->isVisible());
+
+    m_fixture->dialogs.openAnswers.append(path);
+    command(workbench, u"导入…"_s)->click();
+    QVERIFY(progress->isVisible());
+    workbench->findChild<QPushButton *>(u"cancelImport"_s)->click();
+    QTRY_VERIFY(!progress->isVisible());
+    QVERIFY(m_fixture->dialogs.messages.isEmpty());
+    QCOMPARE(byName<QTableView>(workbench, u"候选名单"_s)->model()->rowCount(), 1);
+
+    // Left to finish, it says what it found.
+    m_fixture->dialogs.openAnswers.append(path);
+    command(workbench, u"导入…"_s)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->dialogs.messages.size(), 1, 60'000);
+    QCOMPARE(m_fixture->dialogs.messages.front().text, u"文件里没有名字，没有导入任何名字。"_s);
+    QVERIFY(!progress->isVisible());
 }
 
 QTEST_MAIN(WorkbenchTest)
