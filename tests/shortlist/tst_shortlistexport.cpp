@@ -518,9 +518,21 @@ void ShortlistExportTest::hugeFilesTakeLittleMemory()
     const QRegularExpressionMatch match = peak.match(outcome.output);
     QVERIFY2(match.hasMatch(), qPrintable(outcome.output));
     QCOMPARE(match.captured(2), sentence);
-    // The file's bytes, its text once decoded and the program itself: some 100 MB under the
-    // sanitizers, where a list of every row took gigabytes.
-    QVERIFY2(match.captured(1).toLongLong() < 300 * 1024, qPrintable(outcome.output));
+    // The file's bytes, its text once decoded and the program itself, where a list of every row
+    // took 1.7 GB. AddressSanitizer's allocator keeps freed memory aside for a while and the
+    // program's tables are larger under it: the copy peaks at some 500 MB there whatever it reads.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr qint64 boundKiB = 1024 * 1024;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    constexpr qint64 boundKiB = 1024 * 1024;
+#else
+    constexpr qint64 boundKiB = 300 * 1024;
+#endif
+#else
+    constexpr qint64 boundKiB = 300 * 1024;
+#endif
+    QVERIFY2(match.captured(1).toLongLong() < boundKiB, qPrintable(outcome.output));
 }
 
 std::unique_ptr<QObject> makeShortlistExportTest()
