@@ -53,6 +53,27 @@ class DataError(Exception):
     pass
 
 
+def data_rows(path, field_count, normalize=True):
+    """(where, fields) of each entry of a reviewed data file: TAB-separated lines, blank lines and
+    lines starting with # left out; where is FILE:LINE for the messages."""
+    path = Path(path)
+    if not path.exists():
+        raise DataError(f"{path}: missing")
+    with open(path, encoding="utf-8") as lines:
+        for number, line in enumerate(lines, start=1):
+            line = line.rstrip("\n").rstrip("\r")
+            if not line.strip() or line.startswith("#"):
+                continue
+            where = f"{path}:{number}"
+            fields = line.split("\t")
+            if normalize:
+                fields = [unicodedata.normalize("NFC", field) for field in fields]
+            if len(fields) != field_count:
+                raise DataError(f"{where}: {field_count} TAB-separated fields expected, "
+                                f"found {len(fields)}")
+            yield where, fields
+
+
 def read_name_characters(path):
     """[(where, character, gender, meaning)] of the reviewed list, in file order.
 
@@ -60,31 +81,21 @@ def read_name_characters(path):
     a meaning of 1 to 12 characters without spaces around it, each character once.
     """
     path = Path(path)
-    if not path.exists():
-        raise DataError(f"{path}: missing")
     entries = []
     seen = {}
-    with open(path, encoding="utf-8") as lines:
-        for number, line in enumerate(lines, start=1):
-            line = line.rstrip("\n").rstrip("\r")
-            if not line.strip() or line.startswith("#"):
-                continue
-            where = f"{path}:{number}"
-            fields = [unicodedata.normalize("NFC", field) for field in line.split("\t")]
-            if len(fields) != 3:
-                raise DataError(f"{where}: 3 TAB-separated fields expected, found {len(fields)}")
-            character, gender, meaning = fields
-            if len(character) != 1 or not character.isalpha():
-                raise DataError(f"{where}: {character!r} is not one character")
-            if gender not in GENDERS:
-                raise DataError(f"{where}: gender {gender!r} is none of {' '.join(GENDERS)}")
-            if not meaning or meaning != meaning.strip() or len(meaning) > MAX_MEANING_LENGTH:
-                raise DataError(f"{where}: the meaning must be 1 to {MAX_MEANING_LENGTH} "
-                                "characters without spaces around it")
-            if character in seen:
-                raise DataError(f"{where}: {character} is listed twice (first at {seen[character]})")
-            seen[character] = where
-            entries.append((where, character, gender, meaning))
+    for where, fields in data_rows(path, 3):
+        character, gender, meaning = fields
+        if len(character) != 1 or not character.isalpha():
+            raise DataError(f"{where}: {character!r} is not one character")
+        if gender not in GENDERS:
+            raise DataError(f"{where}: gender {gender!r} is none of {' '.join(GENDERS)}")
+        if not meaning or meaning != meaning.strip() or len(meaning) > MAX_MEANING_LENGTH:
+            raise DataError(f"{where}: the meaning must be 1 to {MAX_MEANING_LENGTH} "
+                            "characters without spaces around it")
+        if character in seen:
+            raise DataError(f"{where}: {character} is listed twice (first at {seen[character]})")
+        seen[character] = where
+        entries.append((where, character, gender, meaning))
     if not entries:
         raise DataError(f"{path}: no entries")
     return entries
@@ -192,23 +203,14 @@ def read_corrections(path):
     Format: book<TAB>poem number<TAB>field<TAB>wrong<TAB>right<TAB>reason, field being author,
     title or text; the reason must be given.
     """
-    path = Path(path)
     corrections = {}
-    with open(path, encoding="utf-8") as lines:
-        for number, line in enumerate(lines, start=1):
-            line = line.rstrip("\n").rstrip("\r")
-            if not line.strip() or line.startswith("#"):
-                continue
-            where = f"{path}:{number}"
-            fields = line.split("\t")
-            if len(fields) != 6:
-                raise DataError(f"{where}: 6 TAB-separated fields expected, found {len(fields)}")
-            book, poem, field, wrong, right, reason = fields
-            if book not in BOOKS or not poem.isdigit() or field not in ("author", "title", "text"):
-                raise DataError(f"{where}: no book, poem number and field author/title/text")
-            if not wrong or not right or not reason.strip():
-                raise DataError(f"{where}: the wrong text, the right one and the reason are needed")
-            corrections.setdefault((book, int(poem)), []).append((where, field, wrong, right))
+    for where, fields in data_rows(path, 6, normalize=False):
+        book, poem, field, wrong, right, reason = fields
+        if book not in BOOKS or not poem.isdigit() or field not in ("author", "title", "text"):
+            raise DataError(f"{where}: no book, poem number and field author/title/text")
+        if not wrong or not right or not reason.strip():
+            raise DataError(f"{where}: the wrong text, the right one and the reason are needed")
+        corrections.setdefault((book, int(poem)), []).append((where, field, wrong, right))
     return corrections
 
 
@@ -402,49 +404,41 @@ def read_reviewed_names(path, books):
     result = []
     seen = {}
     clauses_of = {}
-    with open(path, encoding="utf-8") as lines:
-        for number, line in enumerate(lines, start=1):
-            line = line.rstrip("\n").rstrip("\r")
-            if not line.strip() or line.startswith("#"):
-                continue
-            where = f"{path}:{number}"
-            fields = [unicodedata.normalize("NFC", field) for field in line.split("\t")]
-            if len(fields) != 6:
-                raise DataError(f"{where}: 6 TAB-separated fields expected, found {len(fields)}")
-            name, book, poem, clause, gender, meaning = fields
-            if not 1 <= len(name) <= 2 or not all(ch.isalpha() for ch in name):
-                raise DataError(f"{where}: {name!r} is not a name of one or two characters")
-            if any(ch in PARTICLES for ch in name):
-                raise DataError(f"{where}: {name} holds a particle")
-            if book not in BOOKS:
-                raise DataError(f"{where}: {book!r} is none of {' '.join(BOOKS)}")
-            b = BOOKS.index(book)
-            if not poem.isdigit() or not 1 <= int(poem) <= len(books[b]):
-                raise DataError(f"{where}: {book} has no poem {poem}")
-            key = (b, int(poem) - 1)
-            if key not in clauses_of:
-                clauses_of[key] = poem_clauses(books[b][key[1]][3])
-            clauses = clauses_of[key]
-            if not clause.isdigit() or not 1 <= int(clause) <= len(clauses):
-                raise DataError(f"{where}: {books[b][key[1]][2]} has no clause {clause}")
-            line_in_poem, start, text = clauses[int(clause) - 1]
-            found = find_in_clause(name, text)
-            if found is None:
-                raise DataError(f"{where}: the clause {text} does not hold {name} in order")
-            if gender not in GENDERS:
-                raise DataError(f"{where}: gender {gender!r} is none of {' '.join(GENDERS)}")
-            if (not meaning or meaning != meaning.strip()
-                    or len(meaning) > MAX_REVIEWED_MEANING_LENGTH):
-                raise DataError(f"{where}: the 寓意 must be 1 to {MAX_REVIEWED_MEANING_LENGTH} "
-                                "characters without spaces around it")
-            if (name, b) in seen:
-                raise DataError(f"{where}: {name} is listed twice for {book} (first at "
-                                f"{seen[(name, b)]})")
-            seen[(name, b)] = where
-            places = [start + len(text[:i].encode("utf-16-le")) // 2 for i in found]
-            if any(place > 255 for place in places):
-                raise DataError(f"{where}: {name} stands beyond the 255th place of its line")
-            result.append((b, key[1], line_in_poem, places, name, gender, meaning))
+    for where, fields in data_rows(path, 6):
+        name, book, poem, clause, gender, meaning = fields
+        if not 1 <= len(name) <= 2 or not all(ch.isalpha() for ch in name):
+            raise DataError(f"{where}: {name!r} is not a name of one or two characters")
+        if any(ch in PARTICLES for ch in name):
+            raise DataError(f"{where}: {name} holds a particle")
+        if book not in BOOKS:
+            raise DataError(f"{where}: {book!r} is none of {' '.join(BOOKS)}")
+        b = BOOKS.index(book)
+        if not poem.isdigit() or not 1 <= int(poem) <= len(books[b]):
+            raise DataError(f"{where}: {book} has no poem {poem}")
+        key = (b, int(poem) - 1)
+        if key not in clauses_of:
+            clauses_of[key] = poem_clauses(books[b][key[1]][3])
+        clauses = clauses_of[key]
+        if not clause.isdigit() or not 1 <= int(clause) <= len(clauses):
+            raise DataError(f"{where}: {books[b][key[1]][2]} has no clause {clause}")
+        line_in_poem, start, text = clauses[int(clause) - 1]
+        found = find_in_clause(name, text)
+        if found is None:
+            raise DataError(f"{where}: the clause {text} does not hold {name} in order")
+        if gender not in GENDERS:
+            raise DataError(f"{where}: gender {gender!r} is none of {' '.join(GENDERS)}")
+        if (not meaning or meaning != meaning.strip()
+                or len(meaning) > MAX_REVIEWED_MEANING_LENGTH):
+            raise DataError(f"{where}: the 寓意 must be 1 to {MAX_REVIEWED_MEANING_LENGTH} "
+                            "characters without spaces around it")
+        if (name, b) in seen:
+            raise DataError(f"{where}: {name} is listed twice for {book} (first at "
+                            f"{seen[(name, b)]})")
+        seen[(name, b)] = where
+        places = [start + len(text[:i].encode("utf-16-le")) // 2 for i in found]
+        if any(place > 255 for place in places):
+            raise DataError(f"{where}: {name} stands beyond the 255th place of its line")
+        result.append((b, key[1], line_in_poem, places, name, gender, meaning))
     if not result:
         raise DataError(f"{path}: no entries")
     return result

@@ -12,34 +12,16 @@ neither pool, a gender other than 女 男 中, a 寓意 missing or over 20 chara
 twice.
 """
 
-import re
 import sys
-import unicodedata
 from pathlib import Path
 
-GENDERS = ("女", "男", "中")
-MAX_MEANING_LENGTH = 20
-
-
-class DataError(Exception):
-    pass
-
-
-def pool_characters(namepools_cpp):
-    """The characters of both pools, read from the string literals of femalePool() and malePool()
-    in src/naming/namepools.cpp, the pools' only home."""
-    source = Path(namepools_cpp).read_text(encoding="utf-8")
-    characters = set()
-    for function in ("femalePool", "malePool"):
-        body = re.search(r"\b" + function + r"\(\)\s*\{(.*?)\n\}", source, re.S)
-        if not body:
-            raise DataError(f"{namepools_cpp}: no {function}()")
-        text = "".join(re.findall(r'u"([^"]*)"', body.group(1)))
-        entries = [entry for entry in text.split("、") if entry]
-        if not entries or any(len(entry) != 1 for entry in entries):
-            raise DataError(f"{namepools_cpp}: {function}() is not characters separated by 、")
-        characters |= set(entries)
-    return characters
+# The reviewed data files and the pools are read as the classics' generator reads them; no
+# bytecode cache is left in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "classics"))
+from generate_classics import (  # noqa: E402
+    GENDERS, MAX_REVIEWED_MEANING_LENGTH as MAX_MEANING_LENGTH, DataError, data_rows, numbers_list,
+    pool_characters)
 
 
 def read_names(path, pools):
@@ -47,39 +29,25 @@ def read_names(path, pools):
     path = Path(path)
     names = []
     seen = {}
-    with open(path, encoding="utf-8") as lines:
-        for number, line in enumerate(lines, start=1):
-            line = line.rstrip("\n").rstrip("\r")
-            if not line.strip() or line.startswith("#"):
-                continue
-            where = f"{path}:{number}"
-            fields = [unicodedata.normalize("NFC", field) for field in line.split("\t")]
-            if len(fields) != 3:
-                raise DataError(f"{where}: 3 TAB-separated fields expected, found {len(fields)}")
-            name, gender, meaning = fields
-            if not 1 <= len(name) <= 2:
-                raise DataError(f"{where}: {name!r} is not a name of one or two characters")
-            outside = [ch for ch in name if ch not in pools]
-            if outside:
-                raise DataError(f"{where}: {''.join(outside)} is in neither pool")
-            if gender not in GENDERS:
-                raise DataError(f"{where}: gender {gender!r} is none of {' '.join(GENDERS)}")
-            if not meaning or meaning != meaning.strip() or len(meaning) > MAX_MEANING_LENGTH:
-                raise DataError(f"{where}: the 寓意 must be 1 to {MAX_MEANING_LENGTH} characters "
-                                "without spaces around it")
-            if name in seen:
-                raise DataError(f"{where}: {name} is listed twice (first at {seen[name]})")
-            seen[name] = where
-            names.append((name, gender, meaning))
+    for where, fields in data_rows(path, 3):
+        name, gender, meaning = fields
+        if not 1 <= len(name) <= 2:
+            raise DataError(f"{where}: {name!r} is not a name of one or two characters")
+        outside = [ch for ch in name if ch not in pools]
+        if outside:
+            raise DataError(f"{where}: {''.join(outside)} is in neither pool")
+        if gender not in GENDERS:
+            raise DataError(f"{where}: gender {gender!r} is none of {' '.join(GENDERS)}")
+        if not meaning or meaning != meaning.strip() or len(meaning) > MAX_MEANING_LENGTH:
+            raise DataError(f"{where}: the 寓意 must be 1 to {MAX_MEANING_LENGTH} characters "
+                            "without spaces around it")
+        if name in seen:
+            raise DataError(f"{where}: {name} is listed twice (first at {seen[name]})")
+        seen[name] = where
+        names.append((name, gender, meaning))
     if not names:
         raise DataError(f"{path}: no entries")
     return names
-
-
-def numbers_list(values, per_line=24):
-    values = list(values)
-    return ",\n".join(", ".join(str(v) for v in values[i:i + per_line])
-                      for i in range(0, len(values), per_line))
 
 
 def generate(names):
@@ -109,7 +77,8 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     try:
-        names = read_names(argv[2], pool_characters(argv[1]))
+        female, male = pool_characters(argv[1])
+        names = read_names(argv[2], female | male)
     except DataError as error:
         print(f"generate_poolnames.py: {error}", file=sys.stderr)
         return 1
